@@ -1,0 +1,18 @@
+#include "platform/Camera.h"
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+namespace cp {
+
+void Camera::Awake() {
+    if (isMain) scene().SetMainCamera(this);
+}
+
+void Camera::OnDestroy() {
+    if (scene().MainCamera() == this) scene().SetMainCamera(nullptr);
+}
+
+Vec2 Camera::ViewCentre() const { return object().Position() + shakeOffset; }
+
+}  // namespace cp

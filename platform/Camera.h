@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Vec2.h"
+
+namespace cp {
+
+// Orthographic camera; the object's pose is the view centre. Marked main, it is
+// the one the scene draws the world with.
+class Camera : public Component {
+public:
+    float orthographicSize = 5;  // half the visible height in world units
+    Color background = Color::Hex(0x1E2240);
+    bool isMain = true;
+    Vec2 shakeOffset;  // added to the view centre by camera shake
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Visible half-width for a screen aspect (width / height).
+    float HalfWidth(float aspect) const { return orthographicSize * aspect; }
+    Vec2 ViewCentre() const;
+};
+
+}  // namespace cp

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/AudioBackend.h"
+#include "platform/DeviceServices.h"
+#include "platform/InputBackend.h"
+#include "platform/Random.h"
+#include "platform/RenderBackend.h"
+
+namespace cp {
+
+class Scene;
+
+// What lives for the whole run: the backends, randomness and the current scene.
+// Scenes are built by name and replaced between frames.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    // Starts with headless backends; a window swaps in real ones.
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Random& random() { return random_; }
+    RenderBackend& render() { return *render_; }
+    AudioBackend& audio() { return *audio_; }
+    InputBackend& input() { return *input_; }
+    DeviceServices& device() { return *device_; }
+    void SetRender(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
+    void SetAudio(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
+    void SetInput(std::unique_ptr<InputBackend> b) { input_ = std::move(b); }
+    void SetDevice(std::unique_ptr<DeviceServices> b) { device_ = std::move(b); }
+
+    Scene& scene() { return *scene_; }
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+    // Replaces the current scene once the frame in progress has ended (at once between frames).
+    bool LoadScene(const std::string& name);
+
+    // One frame of real time.
+    void Tick(float realDeltaTime);
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    void SwitchScene(const std::string& name);
+
+    Random random_;
+    std::unique_ptr<RenderBackend> render_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<InputBackend> input_;
+    std::unique_ptr<DeviceServices> device_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingScene_;
+    bool ticking_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace cp

@@ -1,0 +1,7 @@
+#include "platform/PhysicsWorld.h"
+
+namespace cp {
+
+void PhysicsWorld::Step(float) { (void)scene_; }
+
+}  // namespace cp

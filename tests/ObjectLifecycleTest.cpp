@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+
+using namespace cp;
+using Journal = std::vector<std::string>;
+
+namespace {
+// Records whether Start saw the value its creator set after AddComponent.
+class SetUpReader : public Component {
+public:
+    int value = 0;
+    int seenInAwake = -1, seenInStart = -1;
+    void Awake() override { seenInAwake = value; }
+    void Start() override { seenInStart = value; }
+};
+
+Journal Without(const Journal& j, const std::string& hook) {
+    Journal out;
+    for (auto& s : j)
+        if (s.find(hook) == std::string::npos) out.push_back(s);
+    return out;
+}
+}  // namespace
+
+class ObjectLifecycle : public EngineFixture {};
+
+TEST_F(ObjectLifecycle, AwakeAtOnceStartAfterCreatorsSetUp) {
+    Object* o = scene().CreateObject("o");
+    auto* c = o->AddComponent<SetUpReader>();
+    EXPECT_EQ(c->seenInAwake, 0);  // created before the creator's next line
+    c->value = 7;
+    Frames(1);
+    EXPECT_EQ(c->seenInStart, 7);
+}
+
+TEST_F(ObjectLifecycle, TemplateValuesAreSetBeforeAwake) {
+    SetUpReader* c = nullptr;
+    scene().Instantiate([&](Object& root) {
+        c = root.CreateChild("child")->AddComponent<SetUpReader>();
+        c->value = 3;
+    });
+    EXPECT_EQ(c->seenInAwake, 3);
+}
+
+TEST_F(ObjectLifecycle, HookOrderThroughDisableAndDestroy) {
+    Journal& j = journal;
+    Object* o = scene().CreateObject("o");
+    auto* r = o->AddComponent<Recorder>();
+    r->journal = &j;
+    Frames(2);
+    o->SetActive(false);
+    Frames(1);
+    o->SetActive(true);
+    o->Destroy();
+    EXPECT_EQ(o->name, "o");  // still there until the frame ends
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"r.Start", "r.Update", "r.Update", "r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}))
+        << "Awake/OnEnable happen before the journal is set";
+}
+
+TEST_F(ObjectLifecycle, InactiveObjectIsAwokenWhenFirstSwitchedOn) {
+    Journal& j = journal;
+    SetUpReader* early = nullptr;
+    Object* root = scene().Instantiate([&](Object& r) {
+        Object* hidden = r.CreateChild("hidden");
+        hidden->SetActive(false);
+        auto* rec = hidden->AddComponent<Recorder>();
+        rec->journal = &j;
+        early = r.AddComponent<SetUpReader>();
+    });
+    EXPECT_EQ(early->seenInAwake, 0);
+    Frames(2);
+    EXPECT_TRUE(j.empty());
+    root->FindChild("hidden")->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(Without(j, "Update"), (Journal{"r.Awake", "r.OnEnable", "r.Start"}));
+}
+
+TEST_F(ObjectLifecycle, HandlesReadEmptyAfterDestroy) {
+    Object* parent = scene().CreateObject("parent");
+    Object* child = parent->CreateChild("child");
+    auto* comp = child->AddComponent<Recorder>();
+    Handle<Object> hp(parent), hc(child);
+    Handle<Component> hcomp(comp);
+    parent->Destroy();
+    parent->Destroy();  // twice is harmless
+    EXPECT_TRUE(hp && hc);
+    Frames(1);
+    EXPECT_FALSE(hp);
+    EXPECT_FALSE(hc);
+    EXPECT_FALSE(hcomp);
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+    scene().Destroy(hp.Get());  // destroying what is gone is harmless
+}
+
+TEST_F(ObjectLifecycle, DelayedDestroyWaitsGameTime) {
+    Handle<Object> h(scene().CreateObject("o"));
+    h->Destroy(1.0f);
+    Seconds(0.9f);
+    EXPECT_TRUE(h);
+    scene().clock().timeScale = 0;
+    Seconds(2.0f);
+    EXPECT_TRUE(h);
+    scene().clock().timeScale = 1;
+    Seconds(0.2f);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(ObjectLifecycle, ReparentKeepsWorldPose) {
+    Object* a = scene().CreateObject("a");
+    a->SetLocalPosition({10, 0});
+    a->SetLocalRotation(90);
+    a->SetLocalScale(2);
+    Object* b = scene().CreateObject("b");
+    b->SetPose({3, 4}, 30);
+    b->SetParent(a);
+    EXPECT_NEAR(b->Position().x, 3, 1e-4);
+    EXPECT_NEAR(b->Position().y, 4, 1e-4);
+    EXPECT_NEAR(b->Rotation(), 30, 1e-3);
+    EXPECT_NEAR(b->LossyScale().x, 1, 1e-4);
+    EXPECT_EQ(b->Parent(), a);
+    // Moving the parent moves the child with it.
+    a->SetLocalPosition({11, 0});
+    EXPECT_NEAR(b->Position().x, 4, 1e-4);
+}
+
+TEST_F(ObjectLifecycle, ReparentUnderInactiveParentDisables) {
+    Journal& j = journal;
+    Object* off = scene().CreateObject("off");
+    off->SetActive(false);
+    Object* o = scene().CreateObject("o");
+    o->AddComponent<Recorder>()->journal = &j;
+    o->SetParent(off);
+    EXPECT_EQ(j, Journal{"r.OnDisable"});
+    EXPECT_FALSE(o->ActiveInHierarchy());
+}
+
+TEST_F(ObjectLifecycle, FindByNameTagAndComponents) {
+    Object* root = scene().Instantiate([](Object& r) {
+        r.name = "GAME";
+        Object* balls = r.CreateChild("Balls");
+        for (int i = 0; i < 3; ++i) {
+            Object* b = balls->CreateChild("Ball");
+            b->tag = "Ball";
+            b->AddComponent<Recorder>();
+        }
+        Object* hidden = r.CreateChild("Hidden");
+        hidden->tag = "Ball";
+        hidden->SetActive(false);
+        hidden->AddComponent<Recorder>();
+    });
+    EXPECT_EQ(scene().Find("GAME"), root);
+    EXPECT_EQ(scene().Find("Ball")->Parent()->name, "Balls");
+    EXPECT_EQ(scene().FindAllWithTag("Ball").size(), 3u);
+    EXPECT_EQ(root->FindChild("Balls/Ball"), root->FindDescendant("Ball"));
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 3u);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 4u);
+    Recorder* first = root->GetComponentInChildren<Recorder>();
+    EXPECT_EQ(first->object().GetComponentInParent<Recorder>(), first);
+    EXPECT_EQ(scene().ObjectCount(), 6u);
+}
+
+TEST_F(ObjectLifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
+    struct Spawner : Component {
+        int spawned = 0;
+        void Update() override {
+            if (spawned++ == 0) scene().CreateObject("late")->AddComponent<Recorder>()->journal = log;
+        }
+        Journal* log = nullptr;
+    };
+    Journal& j = journal;
+    scene().CreateObject("s")->AddComponent<Spawner>()->log = &j;
+    Frames(1);
+    EXPECT_TRUE(j.empty());
+    Frames(1);
+    EXPECT_EQ(j, (Journal{"r.Start", "r.Update"}));
+}
+
+TEST_F(ObjectLifecycle, RemovedComponentStopsAtFrameEnd) {
+    Journal& j = journal;
+    Object* o = scene().CreateObject("o");
+    auto* r = o->AddComponent<Recorder>();
+    r->journal = &j;
+    Frames(1);
+    o->RemoveComponent(r);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    Frames(2);
+    EXPECT_EQ(j, (Journal{"r.Start", "r.Update", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(ObjectLifecycle, SceneTearDownDisablesAndDestroysEverything) {
+    Journal& j = journal;
+    {
+        Engine local;
+        local.RegisterScene("Game", [&](Scene& s) { s.CreateObject("keeper")->AddComponent<Recorder>()->journal = &j; });
+        local.LoadScene("Game");
+        local.Tick(0.016f);
+        j.clear();
+        local.LoadScene("Game");  // returning rebuilds the scene
+        local.Tick(0.016f);
+        EXPECT_EQ(j, (Journal{"r.OnDisable", "r.OnDestroy", "r.Start", "r.Update"}));
+        j.clear();
+    }
+    EXPECT_EQ(j, (Journal{"r.OnDisable", "r.OnDestroy"}));
+}
