@@ -17,8 +17,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Visible half-width for a screen aspect (width / height).
-    float HalfWidth(float aspect) const { return orthographicSize * aspect; }
+    // The game keeps this picture shape at every window size (letterboxed).
+    static constexpr float kAspect = 16.0f / 9.0f;
+    float HalfWidth() const { return orthographicSize * kAspect; }
     Vec2 ViewCentre() const;
 };
 

@@ -5,6 +5,9 @@
 #include "platform/QueuedInputBackend.h"
 #include "platform/RecordingAudioBackend.h"
 #include "platform/RecordingDeviceServices.h"
+#include "platform/SaveStore.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
 #include "platform/Scene.h"
 
 namespace cp {
@@ -16,8 +19,26 @@ Engine::Engine()
       device_(std::make_unique<RecordingDeviceServices>()),
       scene_(std::make_unique<Scene>(*this, "")) {}
 
-// The scene goes first: its components still talk to the backends while torn down.
+// The scene goes first: its components still save and talk to the backends while torn down.
 Engine::~Engine() { scene_.reset(); }
+
+void Engine::OpenStorage(const std::string& dir) {
+    saveStore_.reset();
+    settings_.reset();
+    storage_ = std::make_unique<Storage>(dir);
+    settings_ = std::make_unique<Settings>(*storage_);
+    saveStore_ = std::make_unique<SaveStore>(*storage_);
+}
+
+Settings& Engine::settings() {
+    if (!settings_) OpenStorage(Storage::DefaultDataDir());
+    return *settings_;
+}
+
+SaveStore& Engine::saveStore() {
+    if (!saveStore_) OpenStorage(Storage::DefaultDataDir());
+    return *saveStore_;
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 

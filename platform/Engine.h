@@ -13,6 +13,9 @@
 namespace cp {
 
 class Scene;
+class Storage;
+class Settings;
+class SaveStore;
 
 // What lives for the whole run: the backends, randomness and the current scene.
 // Scenes are built by name and replaced between frames.
@@ -38,6 +41,12 @@ public:
 
     Scene& scene() { return *scene_; }
 
+    // The stored settings and save store, in `dir` (opened on first use in the
+    // user's data folder when nobody chose one).
+    void OpenStorage(const std::string& dir);
+    Settings& settings();
+    SaveStore& saveStore();
+
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
     // Replaces the current scene once the frame in progress has ended (at once between frames).
@@ -57,6 +66,9 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<InputBackend> input_;
     std::unique_ptr<DeviceServices> device_;
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<Settings> settings_;
+    std::unique_ptr<SaveStore> saveStore_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;

@@ -153,3 +153,14 @@ T* Component::GetComponent() const {
 }
 
 }  // namespace cp
+
+namespace cp {
+
+// The component of a kind on a referenced object, or none when the object is gone.
+template <class T>
+T* ComponentOf(const Handle<Object>& h) {
+    Object* o = h.Get();
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+}  // namespace cp

@@ -10,11 +10,13 @@ class PhysicsWorld {
 public:
     explicit PhysicsWorld(Scene& scene) : scene_(scene) {}
 
-    Vec2 gravity{0, -9.81f};
+    void SetGravity(Vec2 g) { gravity_ = g; }
+    Vec2 Gravity() const { return gravity_; }
     void Step(float dt);
 
 private:
     Scene& scene_;
+    Vec2 gravity_{0, -9.81f};
 };
 
 }  // namespace cp

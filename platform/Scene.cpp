@@ -4,6 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Object.h"
+#include "platform/ObjectPool.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/TweenManager.h"
 
@@ -15,6 +16,7 @@ Scene::Scene(Engine& engine, std::string name)
       scheduler_(std::make_unique<Scheduler>(clock_)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       tweens_(std::make_unique<TweenManager>(*this)),
+      pool_(std::make_unique<ObjectPool>(*this)),
       root_(std::make_unique<Object>(*this, "")) {}
 
 Scene::~Scene() { TearDown(); }

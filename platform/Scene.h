@@ -17,6 +17,7 @@ class Component;
 class Camera;
 class PhysicsWorld;
 class TweenManager;
+class ObjectPool;
 
 // A tree of objects with its clock, timers, routines, physics and tweens.
 // Tick runs one frame: pending Starts, fixed steps (FixedUpdate, physics,
@@ -35,6 +36,7 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     PhysicsWorld& physics() { return *physics_; }
     TweenManager& tweens() { return *tweens_; }
+    ObjectPool& pool() { return *pool_; }
 
     // The hidden root all top-level objects hang under.
     Object& Root() { return *root_; }
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<ObjectPool> pool_;
     std::unique_ptr<Object> root_;
     Handle<Camera> mainCamera_;
 

@@ -1,0 +1,473 @@
+#include "match/GameMaster.h"
+
+#include <algorithm>
+#include <exception>
+#include <random>
+#include <set>
+
+#include "match/GameData.h"
+#include "match/GameRegistry.h"
+#include "panels/TransitionPanel.h"
+#include "panels/UIMaster.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "services/AudioMaster.h"
+
+namespace cp {
+
+namespace {
+constexpr float kDefaultFixedStep = 0.02f;
+constexpr float kPlayingTimeStep = 5;
+constexpr float kResultSeconds = 5;
+constexpr const char* kTrophyNames[] = {"EASY_3",   "EASY_5", "EASY_7", "MEDIUM_3", "MEDIUM_5",
+                                        "MEDIUM_7", "HARD_3", "HARD_5", "HARD_7"};
+}  // namespace
+
+const char* GameModeText(GameMaster::GAME_MODE m) { return m == GameMaster::GAME_MODE::FLASH ? "FLASH" : "TOURNAMENT"; }
+
+const char* PlayerModeText(GameMaster::PLAYER_MODE m) {
+    constexpr const char* names[] = {"ONE_PLAYER", "TWO_PLAYER", "THREE_PLAYER", "FOUR_PLAYER", "TWO_VS_TWO"};
+    int i = int(m);
+    return i >= 0 && i < 5 ? names[i] : "";
+}
+
+const char* DifficultyText(GameMaster::DIFFICULTY_LEVEL d) {
+    constexpr const char* names[] = {"EASY", "MEDIUM", "HARD"};
+    int i = int(d);
+    return i >= 0 && i < 3 ? names[i] : "";
+}
+
+const char* RankingText(GameMaster::TOURNAMENT_RANKING r) {
+    constexpr const char* names[] = {"FIRST", "SECOND", "THIRD", "FOURTH"};
+    int i = int(r);
+    return i >= 0 && i < 4 ? names[i] : "";
+}
+
+std::vector<GAME_NAME> GameMaster::DefaultTournamentGameList() {
+    using G = GAME_NAME;
+    return {G::ODDY_SOCCER, G::BOUNCY_TANK, G::FUN_BOWNMAN,  G::FUN_GUN,   G::FARTY_DINO, G::IMPOSTER_RUN,
+            G::STICK_WARRIOR, G::RACING_CAR, G::PINBAL,      G::MINI_TANK, G::SOCCER,     G::KNIFE_SHOOTER,
+            G::HOCKEY_4,    G::STICK_ARCHERY, G::PONG,       G::CUTE_BIRD, G::CAT_JUMP,   G::HUNGRY_SNAKE};
+}
+
+Settings& GameMaster::settings() const { return engine().settings(); }
+SaveStore& GameMaster::saveStore() const { return engine().saveStore(); }
+
+// ---------------------------------------------------------------- lifecycle
+
+void GameMaster::Awake() {
+    Instance = this;
+    GameData::Load(settings());
+    GameData::totalGameOpening += 1;
+}
+
+void GameMaster::Start() {
+    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
+    engine().device().KeepAwake(true);
+    if (!mainCam) mainCam = scene().MainCamera();
+    LoadTrophyData();
+    UIMaster* ui = UIMaster::Instance;
+    if (!isTesting) {
+        debugText.clear();
+        if (ui) ui->ShowPanel(UIMaster::PANEL::HOME_MENU);
+        CheckAndShowPrivacyPolicyDialog();
+    } else {
+        if (ui) ui->HideAllPanel();
+        gameMode = testGameMode;
+        playerMode = testPlayerMode;
+        totalBOTs = testTotalBots;
+        difficultyLevel = testBotLevel;
+    }
+}
+
+void GameMaster::Update() {
+    playingTimeTimer_ += time().deltaTime;
+    while (playingTimeTimer_ >= kPlayingTimeStep) {
+        playingTimeTimer_ -= kPlayingTimeStep;
+        GameData::totalTimePlaying += kPlayingTimeStep;
+    }
+}
+
+void GameMaster::OnDisable() {
+    GameData::Save(settings());
+    SaveTrophyData();
+}
+
+void GameMaster::OnDestroy() {
+    GameData::Save(settings());
+    SaveTrophyData();
+    if (Instance == this) Instance = nullptr;
+}
+
+// ---------------------------------------------------------------- set-up model
+
+Player GameMaster::GetPlayerByPlayerID(PLAYER playerID) const { return GetPlayerByPlayerID(int32_t(playerID)); }
+
+Player GameMaster::GetPlayerByPlayerID(int32_t seat) const {
+    Player p;
+    if (seat < 0 || seat > 3) return p;
+    int people = 0, bots = 0;
+    bool known = gameMode == GAME_MODE::FLASH || gameMode == GAME_MODE::TOURNAMENT;
+    switch (playerMode) {
+        case PLAYER_MODE::ONE_PLAYER:
+            people = 1;
+            if (gameMode == GAME_MODE::TOURNAMENT) bots = 3;
+            else if (totalBOTs >= 1 && totalBOTs <= 3) bots = totalBOTs;
+            else known = false;
+            break;
+        case PLAYER_MODE::TWO_PLAYER:
+            people = 2;
+            bots = totalBOTs;
+            known = known && totalBOTs >= 0 && totalBOTs <= 2;
+            break;
+        case PLAYER_MODE::THREE_PLAYER:
+            people = 3;
+            bots = totalBOTs;
+            known = known && totalBOTs >= 0 && totalBOTs <= 1;
+            break;
+        case PLAYER_MODE::FOUR_PLAYER:
+        case PLAYER_MODE::TWO_VS_TWO:
+            people = 4;
+            break;
+        default:
+            known = false;
+    }
+    if (!known) return p;
+    p.canJoin = seat < people + bots;
+    p.isBot = seat >= people && p.canJoin;
+    return p;
+}
+
+GameMaster::TEAM GameMaster::GetTeamByPlayer(PLAYER player) const {
+    int v = int(player);
+    if (playerMode == PLAYER_MODE::TWO_VS_TWO) return (v & 1) == 0 ? TEAM::BLUE : TEAM::RED;
+    return v >= 1 && v <= 3 ? TEAM(v) : TEAM::BLUE;
+}
+
+int32_t GameMaster::GetTotalJoinedPlayers() const {
+    int32_t n = 0;
+    for (PLAYER p : kAllPlayers) n += GetPlayerByPlayerID(p).canJoin ? 1 : 0;
+    return n;
+}
+
+void GameMaster::RandomDifficultyInFlashMode() {
+    constexpr DIFFICULTY_LEVEL row[] = {DIFFICULTY_LEVEL::EASY, DIFFICULTY_LEVEL::EASY, DIFFICULTY_LEVEL::EASY,
+                                        DIFFICULTY_LEVEL::MEDIUM, DIFFICULTY_LEVEL::EASY};
+    difficultyLevel = row[engine().random().Range(0, 5)];
+}
+
+Vec2 GameMaster::GetScreenBound() const {
+    Camera* cam = mainCam ? mainCam.Get() : scene().MainCamera();
+    if (!cam) return {5 * Camera::kAspect, 5};
+    Vec2 c = cam->object().Position();
+    return {c.x + cam->HalfWidth(), c.y + cam->orthographicSize};
+}
+
+// ---------------------------------------------------------------- driver
+
+void GameMaster::SetGameListToPlay(const std::vector<GAME_NAME>& selectedButtonGames) {
+    selectedGameList.clear();
+    ResetAllScores();
+    for (GAME_NAME g : selectedButtonGames) selectedGameList.push_back(g);
+    currGameIndex = 0;
+    StopMenuMusic();
+    PlayGames(0);
+}
+
+void GameMaster::PlayGames(int32_t index) {
+    Log::Info(" --------------------------- PlayGames(int index) :" + std::to_string(index));
+    Log::Info(" selectedGameList.Count :" + std::to_string(selectedGameList.size()));
+    Log::Info(" totalBots  = " + std::to_string(totalBOTs));
+    UIMaster* ui = UIMaster::Instance;
+    if (index >= 0 && index < int32_t(selectedGameList.size())) {
+        if (ui) ui->HideAllPanel();
+        InitiateGame(selectedGameList[index]);
+    } else if (ui) {
+        ui->ShowPanel(UIMaster::PANEL::END_MATCH);
+    }
+}
+
+void GameMaster::InitiateGame(GAME_NAME game) {
+    Log::Info(std::string("InitiateGame :") + GameNameText(game));
+    scene().physics().SetGravity({0, -9.81f});
+    // A game destroyed in its slow motion must not leave the next one slow.
+    scene().clock().timeScale = 1;
+    scene().clock().fixedDeltaTime = kDefaultFixedStep;
+    if (Camera* cam = mainCam.Get()) cam->orthographicSize = 5;
+    auto afterClose = [this, game] {
+        DestroyCurrentGame();
+        Invoke(0.2f, [this, game] { CreateGameInstance(game); });
+    };
+    if (TransitionPanel::Instance)
+        TransitionPanel::Instance->FadeIn(afterClose, 1);
+    else
+        Invoke(1, afterClose);
+}
+
+void GameMaster::CreateGameInstance(GAME_NAME game) {
+    const Template* t = GameRegistry::Find(game);
+    if (!t) {
+        Log::Error(std::string("InitiateGame : no template for ") + GameNameText(game));
+        if (gameMode == GAME_MODE::TOURNAMENT) RequestPlayNextGame();
+        else if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::END_MATCH);
+        return;
+    }
+    roundReported_ = false;
+    Object* holder = gameHolderTrans.Get();
+    Object* instance = scene().Instantiate(*t);
+    instance->name = std::string(GameNameText(game)) + "_" + std::to_string(currGameIndex);
+    if (holder) instance->SetParent(holder, true);
+    activeGameTrans = instance;
+    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut(0.5f);
+}
+
+void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList) {
+    if (roundReported_) {
+        Log::Error("GameMaster => HandleEndRoundEvent => the game reported its round twice; ignored");
+        return;
+    }
+    roundReported_ = true;
+    Invoke(0.3f, [this] { onRoundEndAdRequest(); });
+
+    int32_t highest = 0;
+    for (auto& [seat, value] : sortedPlayerScoreList) {
+        highest = std::max(highest, value);
+        Log::Info(std::string("GameMaster => HandleEndRoundEvent => ") + PlayerName(seat) + " = " + std::to_string(value));
+    }
+    int32_t atHighest = 0;
+    for (auto& [seat, value] : sortedPlayerScoreList) {
+        Log::Info(std::string("item:") + PlayerName(seat));
+        if (GetPlayerByPlayerID(seat).canJoin && value == highest) {
+            ++atHighest;
+            Log::Info(std::string("item.Value == hightestScore:") + PlayerName(seat));
+        }
+    }
+    std::vector<PLAYER> winners;
+    UIMaster* ui = UIMaster::Instance;
+    if (atHighest == GetTotalJoinedPlayers()) {
+        Log::Info("TIE....");
+        if (ui) ui->ShowPanel(UIMaster::PANEL::TIE);
+    } else {
+        Log::Info("Has winner....");
+        winners = DecideWinners(sortedPlayerScoreList, highest);
+        if (ui) ui->ShowWinners(winners);
+    }
+    Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
+}
+
+std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int32_t highest) {
+    std::vector<PLAYER> winners;
+    if (playerMode == PLAYER_MODE::TWO_VS_TWO) {
+        int32_t blue = scores.Get(PLAYER::BLUE) + scores.Get(PLAYER::YELLOW);
+        int32_t red = scores.Get(PLAYER::RED) + scores.Get(PLAYER::GREEN);
+        if (blue > red) return {PLAYER::BLUE, PLAYER::YELLOW};
+        if (red > blue) return {PLAYER::RED, PLAYER::GREEN};
+        return {PLAYER::BLUE, PLAYER::YELLOW, PLAYER::RED, PLAYER::GREEN};
+    }
+    Log::Info("Has winner....=> playerMode != PLAYER_MODE.TWO_VS_TWO");
+    for (auto& [seat, value] : scores)
+        if (GetPlayerByPlayerID(seat).canJoin && value == highest) winners.push_back(seat);
+    return winners;
+}
+
+void GameMaster::AfterResultShown(std::vector<PLAYER> winners) {
+    UIMaster* ui = UIMaster::Instance;
+    if (gameMode == GAME_MODE::FLASH) {
+        if (ui) ui->ShowPanel(UIMaster::PANEL::END_MATCH);
+        return;
+    }
+    auto next = [this, winners] {
+        DestroyCurrentGame();
+        AddPlusScoresToTournamentScores(GetRewardedScoreList(winners));
+        RequestPlayNextGame();
+    };
+    if (!ui) {
+        next();
+        return;
+    }
+    ui->HidePanel(UIMaster::PANEL::WINNER);
+    ui->ShowScores(GetRewardedScoreList(winners), next);
+}
+
+PlayerScoreList GameMaster::GetRewardedScoreList(const std::vector<PLAYER>& winners) const {
+    PlayerScoreList out;
+    for (PLAYER p : kAllPlayers)
+        if (GetPlayerByPlayerID(p).canJoin) out[p] = 0;
+    for (PLAYER w : winners)
+        if (out.Contains(w)) out[w] += 2;
+    return out;
+}
+
+void GameMaster::AddPlusScoresToTournamentScores(const PlayerScoreList& plusScoresList) {
+    for (auto& [seat, plus] : plusScoresList) tournamentScores[seat] += plus;
+}
+
+void GameMaster::RequestPlayNextGame() {
+    if (gameMode == GAME_MODE::FLASH) return;
+    ++currGameIndex;
+    if (currGameIndex < int32_t(selectedGameList.size()) || selectedGameList.empty()) {
+        PlayGames(currGameIndex);
+    } else {
+        DestroyCurrentGame();
+        ShowMedalForPlayers();
+    }
+}
+
+void GameMaster::DestroyCurrentGame() {
+    try {
+        if (Object* holder = gameHolderTrans.Get())
+            for (Object* child : holder->Children()) child->Destroy();
+        if (Object* active = activeGameTrans.Get()) active->Destroy();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("DestroyCurrentGame: ") + e.what());
+    }
+}
+
+void GameMaster::ResetAllScores() {
+    for (PLAYER p : kAllPlayers) tournamentScores[p] = 0;
+}
+
+void GameMaster::PauseGames() { scene().clock().timeScale = 0; }
+
+void GameMaster::ResumeGames() {
+    scene().clock().timeScale = 1;
+    scene().clock().fixedDeltaTime = kDefaultFixedStep;
+}
+
+void GameMaster::ReplayGames() {
+    currGameIndex = 0;
+    tournamentScores = PlayerScoreList::AllSeats();
+    PlayGames(0);
+}
+
+// ---------------------------------------------------------------- tournaments and trophies
+
+int32_t GameMaster::GamesOfTrophy(TROPHY trophy) { return 3 + 2 * (int32_t(trophy) % 3); }
+
+GameMaster::DIFFICULTY_LEVEL GameMaster::LevelOfTrophy(TROPHY trophy) { return DIFFICULTY_LEVEL(int32_t(trophy) / 3); }
+
+void GameMaster::HandleTrophyButtonClick(TROPHY trophy) {
+    selectedGameList.clear();
+    ResetAllScores();
+    if (int32_t(trophy) >= 0 && int32_t(trophy) <= 8) {
+        difficultyLevel = LevelOfTrophy(trophy);
+        selectedGameList = GetRandomOnePlayerGames(GamesOfTrophy(trophy));
+        selectedTrophy = trophy;
+    }
+    StopMenuMusic();
+    currGameIndex = 0;
+    PlayGames(0);
+    PlayMenuSound("click");
+}
+
+std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) const {
+    // Only games that exist can be drawn; with fewer than asked for, the draw goes round again.
+    std::vector<GAME_NAME> pool;
+    for (GAME_NAME g : tournamentGameList)
+        if (GameRegistry::Find(g)) pool.push_back(g);
+    std::vector<GAME_NAME> out;
+    if (pool.empty()) return out;
+    std::mt19937 fresh(std::random_device{}());
+    while (int32_t(out.size()) < totalGame) {
+        std::vector<std::pair<uint32_t, GAME_NAME>> keyed;
+        for (GAME_NAME g : pool) keyed.push_back({uint32_t(fresh()), g});
+        std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (auto& [k, g] : keyed)
+            if (int32_t(out.size()) < totalGame) out.push_back(g);
+    }
+    return out;
+}
+
+GameMaster::RankingDict GameMaster::RankJoinedSeats() const {
+    std::set<int32_t, std::greater<>> distinct;
+    for (PLAYER p : kAllPlayers) distinct.insert(tournamentScores.Get(p));
+    std::vector<int32_t> values(distinct.begin(), distinct.end());
+    RankingDict out;
+    for (PLAYER p : kAllPlayers) {
+        if (!GetPlayerByPlayerID(p).canJoin) continue;
+        int32_t v = tournamentScores.Get(p);
+        TOURNAMENT_RANKING rank;
+        if (values.size() == 1)
+            rank = v != 0 ? TOURNAMENT_RANKING::FIRST : TOURNAMENT_RANKING::FOURTH;
+        else
+            rank = TOURNAMENT_RANKING(std::find(values.begin(), values.end(), v) - values.begin());
+        out.push_back({p, rank});
+    }
+    return out;
+}
+
+void GameMaster::ShowMedalForPlayers() {
+    RankingDict ranking = RankJoinedSeats();
+    if (playerMode == PLAYER_MODE::ONE_PLAYER) {
+        bool blueFirst = std::any_of(ranking.begin(), ranking.end(), [](auto& e) {
+            return e.first == PLAYER::BLUE && e.second == TOURNAMENT_RANKING::FIRST;
+        });
+        if (blueFirst && !IsThisTrophyReceivedInThePast(selectedTrophy))
+            receivedTrophyList_OnePlayerMode.push_back(selectedTrophy);
+        SaveTrophyData();
+    }
+    if (UIMaster::Instance) UIMaster::Instance->ShowTrophys(ranking);
+}
+
+bool GameMaster::IsThisTrophyReceivedInThePast(TROPHY trophy) const {
+    auto& list = receivedTrophyList_OnePlayerMode;
+    return std::find(list.begin(), list.end(), trophy) != list.end();
+}
+
+std::string GameMaster::GetTrophyInString(TROPHY trophy) {
+    int i = int(trophy);
+    return i >= 0 && i <= 8 ? kTrophyNames[i] : "";
+}
+
+void GameMaster::SaveTrophyData() {
+    std::vector<std::string> names;
+    for (TROPHY t : receivedTrophyList_OnePlayerMode) names.push_back(GetTrophyInString(t));
+    saveStore().SaveList(TROPHY_LIST_KEY, names);
+}
+
+void GameMaster::LoadTrophyData() {
+    if (!saveStore().HasKey(TROPHY_LIST_KEY)) return;
+    std::vector<std::string> names = saveStore().LoadList(TROPHY_LIST_KEY);
+    if (names.empty()) return;
+    receivedTrophyList_OnePlayerMode.clear();
+    for (auto& n : names)
+        for (int i = 0; i <= 8; ++i)
+            if (n == kTrophyNames[i]) receivedTrophyList_OnePlayerMode.push_back(TROPHY(i));
+}
+
+// ---------------------------------------------------------------- stored data
+
+bool GameMaster::IsThisTimeToShowRateUsPanel() const {
+    int32_t n = GameData::totalGameOpening;
+    bool openingDue = n == 1 || n == 2 || n == 5 || n % 7 == 0;
+    return openingDue && GameData::totalTimePlaying >= 600 && GameData::isPlayerRatedGame != 1;
+}
+
+void GameMaster::DeleteAllSavedData() {
+    receivedTrophyList_OnePlayerMode.clear();
+    SaveTrophyData();
+    settings().DeleteAll();
+}
+
+void GameMaster::CheckAndShowPrivacyPolicyDialog() {
+    UIMaster* ui = UIMaster::Instance;
+    if (!ui) return;
+    if (!settings().HasKey("GDPR"))
+        ui->ShowPrivacyPolicyPanel();
+    else
+        ui->HidePrivacyPolicyPanel();
+}
+
+void GameMaster::PlayMenuSound(const std::string& name) {
+    if (AudioMaster::Instance) AudioMaster::Instance->PlaySound(name);
+}
+
+void GameMaster::StopMenuMusic() {
+    if (AudioMaster::Instance) AudioMaster::Instance->StopMusic();
+}
+
+}  // namespace cp

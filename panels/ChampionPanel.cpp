@@ -1,0 +1,44 @@
+#include "panels/ChampionPanel.h"
+
+#include "panels/MedalsUI.h"
+#include "panels/UIMaster.h"
+#include "services/AudioMaster.h"
+
+namespace cp {
+
+Object* ChampionPanel::TrophyOf(PLAYER p) const {
+    const Handle<Object>* all[] = {&blueTrophyTrans, &redTrophyTrans, &yellowTrophyTrans, &greenTrophyTrans};
+    return all[int(p)]->Get();
+}
+
+void ChampionPanel::HideAll() {
+    for (PLAYER p : kAllPlayers)
+        if (Object* t = TrophyOf(p)) t->SetActive(false);
+    if (Object* h = homeButton.Get()) h->SetLocalScale(0);
+}
+
+void ChampionPanel::ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING rank) {
+    Object* badge = TrophyOf(player);
+    if (!badge) return;
+    badge->SetActive(true);
+    Handle<Object> hb(badge);
+    Invoke(0.2f, [hb, rank] {
+        if (auto* medals = ComponentOf<MedalsUI>(hb)) medals->ShowMedal(rank);
+    });
+    if (AudioMaster::Instance) AudioMaster::Instance->PlaySound("horn");
+}
+
+void ChampionPanel::ShowHomeButton() {
+    if (Object* h = homeButton.Get()) h->SetLocalScale(0);
+    Invoke(2.0f, [this] {
+        if (Object* h = homeButton.Get()) h->SetLocalScale(1);
+    });
+}
+
+void ChampionPanel::OnHomePressed() {
+    if (Object* h = homeButton.Get()) h->SetLocalScale(0);
+    if (GameMaster::Instance) GameMaster::Instance->DestroyCurrentGame();
+    if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
+}
+
+}  // namespace cp

@@ -1,0 +1,22 @@
+#pragma once
+#include "match/GameMaster.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+// The end of a tournament: each ranked seat's trophy with its medal, then the home button.
+class ChampionPanel : public Component {
+public:
+    Handle<Object> blueTrophyTrans, redTrophyTrans, yellowTrophyTrans, greenTrophyTrans;
+    Handle<Object> homeButton;
+
+    void OnEnable() override { HideAll(); }
+    void HideAll();
+    void ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING rank);
+    void ShowHomeButton();
+    void OnHomePressed();
+    Object* TrophyOf(PLAYER p) const;
+};
+
+}  // namespace cp

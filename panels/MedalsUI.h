@@ -1,0 +1,18 @@
+#pragma once
+#include "match/GameMaster.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+// Gold, silver, copper or lollipop on a trophy badge.
+class MedalsUI : public Component {
+public:
+    Handle<Object> goldMedal, silverMedal, copperMedal, lollipopMedal;
+
+    void Start() override { HideAllMedals(); }
+    void ShowMedal(GameMaster::TOURNAMENT_RANKING rank);
+    void HideAllMedals();
+};
+
+}  // namespace cp

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+// The in-game pause button, placed at the top or right edge.
+class PauseControlPanel : public Component {
+public:
+    enum class POSITION : int32_t { TOP = 0, RIGHT = 1 };
+
+    Handle<Object> pauseButton;
+    POSITION position = POSITION::RIGHT;
+
+    void OnEnable() override { ApplyPosition(); }
+    // Any value but TOP and RIGHT is ignored.
+    void SetPauseControlButtonPosition(int32_t pos);
+    void ApplyPosition();
+    // Called by the pause button.
+    void OnPausePressed();
+
+private:
+    bool placed_ = false;  // until a position is chosen the design-time place stays
+};
+
+}  // namespace cp

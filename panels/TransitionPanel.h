@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+// The full-screen curtain that covers the screen while one game replaces another.
+// Each scene starts with it closed; whoever owns the scene's start opens it.
+class TransitionPanel : public Component {
+public:
+    static inline TransitionPanel* Instance = nullptr;
+    static constexpr float defaultFadeTime = 0.2f;
+    static constexpr float kOpenOffset = 3000;  // overlay units each half slides out
+
+    Handle<Object> leftImage, rightImage;
+    std::function<void()> callback;
+    float timer = 0;
+    bool enable = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void FadeIn(std::function<void()> cb, float time);
+    void FadeIn(std::function<void()> cb) { FadeIn(std::move(cb), defaultFadeTime); }
+    void FadeIn(float time);
+    void FadeIn() { FadeIn(defaultFadeTime); }
+    void Block();
+    void FadeOut(float time);
+    void FadeOut();
+
+    bool IsBlocking() const { return blocking_; }
+    // 0 closed .. 1 open, for the halves' positions.
+    float Openness() const;
+
+private:
+    void Slide(float targetOpenness, float seconds);
+
+    bool blocking_ = false;
+    float from_ = 0, to_ = 0, elapsed_ = 0, duration_ = 0;
+};
+
+}  // namespace cp

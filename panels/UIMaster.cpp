@@ -1,0 +1,136 @@
+#include "panels/UIMaster.h"
+
+#include "panels/ChampionPanel.h"
+#include "panels/PauseControlPanel.h"
+#include "panels/PlusScorePanel.h"
+#include "panels/WinnerPanel.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "services/AudioMaster.h"
+
+namespace cp {
+
+void UIMaster::Awake() { Instance = this; }
+
+void UIMaster::Start() { ShowPanel(PANEL::HOME_MENU); }
+
+void UIMaster::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UIMaster::SetOn(const Handle<Object>& panel, bool on) {
+    if (Object* o = panel.Get()) o->SetActive(on);
+}
+
+Object* UIMaster::PanelOf(PANEL panel) const {
+    switch (panel) {
+        case PANEL::PAUSE_CONTROL: return pauseControlPanelTrans.Get();
+        case PANEL::HOME_MENU: return homeMenuPanelTrans.Get();
+        case PANEL::SETTING: return settingPanelTrans.Get();
+        case PANEL::PLAYER_MODE: return playerModePanelTrans.Get();
+        case PANEL::INFOMATION: return informationPanelTrans.Get();
+        case PANEL::TOTAL_GAME_TOURNAMENT: return totalGameTournamentPanelTrans.Get();
+        case PANEL::GAME_SELECTION: return gameSelectionPanelTrans.Get();
+        case PANEL::SINGLE_GAME: return singleGamePanelTrans.Get();
+        case PANEL::TROPHY_SELECTION: return trophySelectionPanelTrans.Get();
+        case PANEL::FORCE_END_ROUND: return forceEndRoundPanelTrans.Get();
+        case PANEL::PLUS_SCORE: return plusScorePanelTrans.Get();
+        case PANEL::CHAMPION: return championPanelTrans.Get();
+        case PANEL::PAUSING: return pausingPanelTrans.Get();
+        case PANEL::WINNER: return winnerPanelTrans.Get();
+        case PANEL::TIE: return drawPanelTrans.Get();
+        case PANEL::END_MATCH: return endMatchPanelTrans.Get();
+        case PANEL::BEST_SCORE: return bestScorePanelTrans.Get();
+        case PANEL::AI_CONFIG: return aiConfigPanelTrans.Get();
+        case PANEL::RATE_US:
+        case PANEL::PRIVACY: break;
+    }
+    return nullptr;
+}
+
+bool UIMaster::IsShown(PANEL panel) const {
+    Object* o = PanelOf(panel);
+    return o && o->ActiveSelf();
+}
+
+bool UIMaster::HasBackdrop(PANEL panel) {
+    switch (panel) {
+        case PANEL::PAUSE_CONTROL:
+        case PANEL::FORCE_END_ROUND:
+        case PANEL::PAUSING:
+        case PANEL::TIE:
+        case PANEL::END_MATCH: return false;
+        default: return true;
+    }
+}
+
+void UIMaster::HideAllPanel() {
+    SetOn(backgroundPanelTrans, false);
+    for (int i = 0; i < kPanelCount; ++i)
+        if (Object* o = PanelOf(PANEL(i))) o->SetActive(false);
+    SetOn(rateUsPanelTrans, false);
+    SetOn(privacyPanelTrans, false);
+}
+
+void UIMaster::ShowPanel(PANEL panel) {
+    HideAllPanel();
+    SetOn(backgroundPanelTrans, HasBackdrop(panel));
+    if (Object* o = PanelOf(panel)) o->SetActive(true);
+    if (panel == PANEL::PAUSE_CONTROL)
+        if (auto* pc = ComponentOf<PauseControlPanel>(pauseControlPanelTrans))
+            pc->ApplyPosition();
+    bool testing = GameMaster::Instance && GameMaster::Instance->isTesting;
+    if (panel == PANEL::HOME_MENU && !testing && AudioMaster::Instance)
+        AudioMaster::Instance->PlayMusic("menu_music", 0.5f);
+}
+
+void UIMaster::HidePanel(PANEL panel) {
+    SetOn(backgroundPanelTrans, false);
+    if (Object* o = PanelOf(panel)) o->SetActive(false);
+}
+
+void UIMaster::ShowWinners(const std::vector<PLAYER>& winners) {
+    HidePanel(PANEL::FORCE_END_ROUND);
+    SetOn(winnerPanelTrans, true);
+    if (auto* wp = ComponentOf<WinnerPanel>(winnerPanelTrans))
+        wp->ShowEndMatchPanel(winners);
+}
+
+void UIMaster::ShowScores(const PlayerScoreList& plusScores, std::function<void()> callback) {
+    ShowPanel(PANEL::PLUS_SCORE);
+    if (auto* ps = ComponentOf<PlusScorePanel>(plusScorePanelTrans)) ps->HideAll();
+    if (GameMaster::Instance) GameMaster::Instance->DestroyCurrentGame();
+    StartRoutine(PlusScoreSequence(plusScores, std::move(callback)));
+}
+
+Routine UIMaster::PlusScoreSequence(PlayerScoreList plusScores, std::function<void()> callback) {
+    for (auto& [seat, plus] : plusScores) {
+        if (auto* ps = ComponentOf<PlusScorePanel>(plusScorePanelTrans))
+            ps->ShowScore(seat, plus);
+        co_await WaitSeconds{3.0f};
+    }
+    if (callback) callback();
+}
+
+void UIMaster::ShowTrophys(const GameMaster::RankingDict& rankingDict) {
+    Log::Info(" UIMaster => ShowTrophys() -------------------------------------------------------------");
+    Log::Info(" UIMaster => rankingDict.Count =  " + std::to_string(rankingDict.size()));
+    SetOn(championPanelTrans, true);
+    Invoke(0.4f, [this, rankingDict] {
+        auto* cp = ComponentOf<ChampionPanel>(championPanelTrans);
+        if (cp) cp->HideAll();
+        for (auto& [seat, rank] : rankingDict) {
+            Log::Info(std::string(" UIMaster => ShowTrophys() => item =  [") + PlayerName(seat) + ", " +
+                      RankingText(rank) + "]");
+            if (cp) cp->ShowTrophy(seat, rank);
+        }
+        if (cp) cp->ShowHomeButton();
+    });
+}
+
+void UIMaster::SetPauseControlButtonPosition(int32_t pos) {
+    if (auto* pc = ComponentOf<PauseControlPanel>(pauseControlPanelTrans))
+        pc->SetPauseControlButtonPosition(pos);
+}
+
+}  // namespace cp

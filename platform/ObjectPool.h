@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "platform/Template.h"
+#include "platform/Vec2.h"
+
+namespace cp {
+
+class Object;
+class Scene;
+
+// Reuses short-lived objects (bullets, shells, effects) by template key.
+// Returning an object that did not come from the pool destroys it.
+class ObjectPool {
+public:
+    explicit ObjectPool(Scene& scene) : scene_(scene) {}
+
+    Object* Get(const std::string& key, const Template& t, Object* parent, Vec2 worldPos, float worldRotation);
+    void Return(Object* obj);
+    bool IsPooled(const Object* obj) const;
+    size_t FreeCount(const std::string& key) const;
+
+private:
+    Scene& scene_;
+    std::map<std::string, std::vector<Handle<Object>>> free_;
+    std::map<const Object*, std::string> keyOf_;
+};
+
+}  // namespace cp
