@@ -1,0 +1,30 @@
+#include "services/ShakeTransform.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+void ShakeTransform::StartShake(float time, float amount) {
+    shakeDuration = time;
+    shakeAmount = amount;
+    enaShake = true;
+    // The shake removes itself afterwards, as a one-off effect.
+    Invoke(2, [this] { object().RemoveComponent(this); });
+}
+
+void ShakeTransform::Update() {
+    if (!enaShake) return;
+    if (shakeDuration > 0) {
+        Random& rnd = engine().random();
+        // A random point inside the circle of radius shakeAmount.
+        float angle = rnd.Range(0.0f, 360.0f), radius = shakeAmount * std::sqrt(rnd.Value());
+        object().SetLocalPosition(originalPos_ + Vec2::FromAngle(angle) * radius);
+        shakeDuration -= time().deltaTime * decreaseFactor;
+    } else {
+        enaShake = false;
+        object().SetLocalPosition(originalPos_);
+    }
+}
+
+}  // namespace cp
