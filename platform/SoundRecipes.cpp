@@ -418,7 +418,7 @@ Pcm Drift() {
 }
 
 Pcm Coin() {
-    Signal s = S::Tone(W::SQUARE, Pitch::Steady(988), 0.07f);
+    Signal s = S::Envelope(S::Tone(W::SQUARE, Pitch::Steady(988), 0.075f), {0.002f, 0.0f, 1.0f, 0.005f});
     S::Mix(s, S::Decay(S::Tone(W::SQUARE, Pitch::Steady(1319), 0.45f), 0.001f, 0.1f), 1, 0.07f);
     return S::OneShot(S::LowPass(std::move(s), 7000));
 }

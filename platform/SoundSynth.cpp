@@ -90,6 +90,12 @@ float PeakOf(const Signal& s) {
     return peak;
 }
 
+float RmsOf(const Signal& s) {
+    double sum = 0;
+    for (float x : s) sum += static_cast<double>(x) * x;
+    return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
+}
+
 void RemoveMean(Signal& s) {
     if (s.empty()) return;
     double sum = 0;
@@ -333,11 +339,12 @@ Signal SoundSynth::Layer(std::initializer_list<Signal> parts) {
     return out;
 }
 
-Pcm SoundSynth::OneShot(Signal s, float peak) {
+Pcm SoundSynth::OneShot(Signal s, float peak, float maxRms) {
     s = HighPass(std::move(s), 20);
     Ramp(s, 0, Samples(0.001f), true);
     FadeOut(s, 0.005f);
-    return MonoPcm(s, peak);
+    float rmsAtPeak = RmsOf(s) * ScaleFor(PeakOf(s), 1.0f);
+    return MonoPcm(s, rmsAtPeak > 0 ? std::min(peak, maxRms / rmsAtPeak) : peak);
 }
 
 Pcm SoundSynth::Loop(Signal s, float peak) {

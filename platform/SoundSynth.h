@@ -87,8 +87,9 @@ public:
 
     // Output. One-shots lose DC and get a few ms of fade at both ends; loops keep
     // their ends untouched so they join seamlessly. Both are normalised to `peak`
-    // of full scale, so nothing ever clips.
-    static Pcm OneShot(Signal s, float peak = 0.89f);
+    // of full scale, so nothing ever clips. Dense one-shots (steady square tones)
+    // stop lower, at an RMS of `maxRms`, so they do not shout over the rest.
+    static Pcm OneShot(Signal s, float peak = 0.89f, float maxRms = 0.25f);
     static Pcm Loop(Signal s, float peak = 0.8f);
     static Pcm StereoLoop(Signal left, Signal right, float peak = 0.8f);
 };

@@ -119,7 +119,7 @@ TEST(SoundSynth, MixPlacesAndGrows) {
 
 TEST(SoundSynth, OutputIsNormalisedBelowFullScale) {
     Signal loud = S::Gain(S::Tone(Wave::SAW, Pitch::Steady(220), 0.5f), 7.0f);
-    Pcm shot = S::OneShot(loud, 0.89f);
+    Pcm shot = S::OneShot(loud, 0.89f, 1.0f);
     Pcm loop = S::Loop(loud, 0.5f);
     int16_t shotPeak = 0, loopPeak = 0;
     for (int16_t x : shot.samples) shotPeak = std::max<int16_t>(shotPeak, static_cast<int16_t>(std::abs(x)));
@@ -128,6 +128,10 @@ TEST(SoundSynth, OutputIsNormalisedBelowFullScale) {
     EXPECT_NEAR(loopPeak, 0.5f * 32767, 2);
     EXPECT_EQ(shot.samples.front(), 0);
     EXPECT_EQ(shot.samples.back(), 0);
+    // A saw is dense: held at an RMS ceiling of 0.2 it stays well below the peak asked for.
+    Pcm held = S::OneShot(loud, 0.89f, 0.2f);
+    Signal heldFloat(held.samples.begin(), held.samples.end());
+    EXPECT_NEAR(Rms(heldFloat), 0.2f * 32767, 20);
     EXPECT_EQ(S::OneShot(Signal(100, 0.0f)).samples, std::vector<int16_t>(100, 0)) << "silence stays silent";
 
     Pcm stereo = S::StereoLoop(Signal(4, 0.5f), Signal{1, -1, 1, -1}, 0.5f);
