@@ -188,9 +188,7 @@ Pcm Kach() {
 
 Pcm Goal() {
     // Stadium horn and the crowd rising under it.
-    Signal horn = S::Tone(W::SAW, Pitch::Steady(233), 0.8f);
-    S::Mix(horn, S::Tone(W::SAW, Pitch::Steady(293.7f), 0.8f), 0.8f);
-    S::Mix(horn, S::Tone(W::SAW, Pitch::Steady(349.2f), 0.8f), 0.6f);
+    Signal horn = S::Chord(W::SAW, {233, 293.7f, 349.2f}, 0.8f);
     horn = S::Envelope(S::LowPass2(std::move(horn), 2200), {0.03f, 0.1f, 0.8f, 0.2f});
     S::Mix(horn, Cheer(0.9f, 10, 411), 0.35f);
     return S::OneShot(horn);
@@ -263,8 +261,7 @@ Pcm ApplauseSound() {
 
 Pcm WrongFire() {
     // An error buzzer: two short, rough blasts.
-    Signal blast = S::Tone(W::SQUARE, Pitch::Steady(140), 0.13f);
-    S::Mix(blast, S::Tone(W::SQUARE, Pitch::Steady(147), 0.13f));
+    Signal blast = S::Chord(W::SQUARE, {140, 147}, 0.13f);
     blast = S::Envelope(S::LowPass(std::move(blast), 2500), {0.005f, 0.02f, 0.9f, 0.02f});
     Signal s = blast;
     S::Mix(s, blast, 1, 0.19f);
@@ -412,7 +409,7 @@ Pcm Drift() {
     // Tyres squealing on tarmac.
     Signal s = S::Tone(W::SINE, {1600, 1600, 0, 7, 0.02f}, 0.8f);
     S::Mix(s, S::Tone(W::SINE, {1850, 1850, 0, 9, 0.02f}, 0.8f), 0.7f);
-    S::Mix(s, S::BandPass(S::Noise(0.8f, 2701), 1700, 3), 1.2f);
+    S::Mix(s, S::LowPass2(S::BandPass(S::Noise(0.8f, 2701), 1700, 3), 4000), 1.2f);
     s = S::Tremolo(std::move(s), 11, 0.3f);
     return S::OneShot(S::Envelope(std::move(s), {0.05f, 0.1f, 0.8f, 0.25f}));
 }

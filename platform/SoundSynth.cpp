@@ -333,12 +333,6 @@ Signal SoundSynth::Drive(Signal s, float amount) {
     return s;
 }
 
-Signal SoundSynth::Layer(std::initializer_list<Signal> parts) {
-    Signal out;
-    for (const Signal& p : parts) Mix(out, p);
-    return out;
-}
-
 Pcm SoundSynth::OneShot(Signal s, float peak, float maxRms) {
     s = HighPass(std::move(s), 20);
     Ramp(s, 0, Samples(0.001f), true);

@@ -83,7 +83,6 @@ public:
     static Signal Gain(Signal s, float gain);
     static Signal Normalise(Signal s, float peak = 1);
     static Signal Drive(Signal s, float amount);  // soft saturation for grit, peak 1 after
-    static Signal Layer(std::initializer_list<Signal> parts);
 
     // Output. One-shots lose DC and get a few ms of fade at both ends; loops keep
     // their ends untouched so they join seamlessly. Both are normalised to `peak`
