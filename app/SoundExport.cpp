@@ -1,0 +1,26 @@
+#include "app/SoundExport.h"
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/SoundBank.h"
+#include "platform/WavWriter.h"
+
+namespace cp {
+
+int ExportSounds(const SoundBank& bank, const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    int failed = 0;
+    for (const std::string& name : SoundBank::Names()) {
+        const Pcm* pcm = bank.Get(name);
+        std::string path = (std::filesystem::path(dir) / (name + ".wav")).string();
+        if (!pcm || !WriteWav(path, *pcm)) {
+            Log::Error("Could not write " + path);
+            ++failed;
+        }
+    }
+    return failed;
+}
+
+}  // namespace cp
