@@ -6,7 +6,7 @@
 namespace cp {
 
 double Tween::RunsLength() const {
-    if (duration_ <= 0) return 0;
+    if (duration_ == 0) return 0;
     return loops < 0 ? std::numeric_limits<double>::infinity() : loops * duration_;
 }
 

@@ -16,7 +16,7 @@ enum class LoopType { RESTART, YOYO };
 // TweenManager; game code holds a TweenHandle.
 class Tween {
 public:
-    Tween(TweenId id, double duration) : duration_(duration), id_(id) {}
+    Tween(TweenId id, double duration) : duration_(duration > 0 ? duration : 0), id_(id) {}
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
