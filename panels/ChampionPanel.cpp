@@ -1,6 +1,9 @@
 #include "panels/ChampionPanel.h"
 
 #include "panels/MedalsUI.h"
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+#include "platform/Tweens.h"
 #include "panels/UIMaster.h"
 #include "services/AudioMaster.h"
 
@@ -21,6 +24,9 @@ void ChampionPanel::ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING ran
     Object* badge = TrophyOf(player);
     if (!badge) return;
     badge->SetActive(true);
+    scene().tweens().KillAll(badge);
+    badge->SetLocalScale(1);
+    Tweens::Pulse(badge, 1.1f, 0.2f, 4);
     Handle<Object> hb(badge);
     Invoke(0.2f, [hb, rank] {
         if (auto* medals = ComponentOf<MedalsUI>(hb)) medals->ShowMedal(rank);
@@ -29,10 +35,11 @@ void ChampionPanel::ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING ran
 }
 
 void ChampionPanel::ShowHomeButton() {
-    if (Object* h = homeButton.Get()) h->SetLocalScale(0);
-    Invoke(2.0f, [this] {
-        if (Object* h = homeButton.Get()) h->SetLocalScale(1);
-    });
+    Object* h = homeButton.Get();
+    if (!h) return;
+    scene().tweens().KillAll(h);
+    h->SetLocalScale(0);
+    scene().tweens().Scale(h, 1.0f, 1.0f).SetDelay(2.0f);
 }
 
 void ChampionPanel::OnHomePressed() {

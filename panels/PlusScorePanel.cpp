@@ -1,6 +1,10 @@
 #include "panels/PlusScorePanel.h"
 
 #include "match/GameMaster.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+#include "platform/Tweens.h"
 #include "services/AudioMaster.h"
 
 namespace cp {
@@ -25,15 +29,38 @@ void PlusScorePanel::ShowScore(PLAYER player, int32_t plusScore) {
     int32_t before = GameMaster::Instance ? GameMaster::Instance->tournamentScores.Get(player) : 0;
     shownScore[int(player)] = before;
     if (Object* a = Of(blueButtonTrans, redButtonTrans, yellowButtonTrans, greenButtonTrans, player)) a->SetActive(true);
-    if (Object* t = Of(blueScoreText, redScoreText, yellowScoreText, greenScoreText, player)) t->SetActive(true);
-    Invoke(1.0f, [this, player, plusScore, before] {
+    Object* badge = Of(blueScoreText, redScoreText, yellowScoreText, greenScoreText, player);
+    if (badge) {
+        badge->SetActive(true);
+        scene().tweens().KillAll(badge);
+        badge->SetLocalScale(1);
+        Tweens::Pulse(badge, 1.1f, 0.2f, 4);
+    }
+    Handle<Object> badgeHandle(badge);
+    Invoke(1.0f, [this, player, plusScore, before, badgeHandle] {
         plusText = "+" + std::to_string(plusScore);
         shownScore[int(player)] = before + plusScore;
-        if (Object* plus = plusScoreText.Get()) {
-            bool across = player == PLAYER::RED || player == PLAYER::YELLOW;
-            plus->SetLocalRotation(across ? 180.0f : 0.0f);
-        }
+        if (Object* plus = plusScoreText.Get()) FlyPlus(plus, badgeHandle.Get(), player);
         if (AudioMaster::Instance) AudioMaster::Instance->PlaySound("collect");
+    });
+}
+
+// The "+N" frame flies up and right from the seat's badge, growing, then vanishes.
+void PlusScorePanel::FlyPlus(Object* plus, Object* badge, PLAYER player) {
+    auto& tweens = scene().tweens();
+    tweens.KillAll(plus);
+    plus->SetLocalScale(0);
+    bool across = player == PLAYER::RED || player == PLAYER::YELLOW;
+    plus->SetLocalRotation(across ? 180.0f : 0.0f);
+    Vec2 start = badge ? badge->Position() : plus->Position();
+    plus->SetPosition(start);
+    Random& rnd = engine().random();
+    Vec2 flight{float(rnd.Range(50, 100)), float(rnd.Range(80, 120))};
+    tweens.Move(plus, start + flight, 0.5f);
+    tweens.Scale(plus, 1.2f, 0.5f);
+    Handle<Object> h(plus);
+    Invoke(1.5f, [h] {
+        if (h) h->SetLocalScale(0);
     });
 }
 

@@ -21,6 +21,9 @@ public:
     // What a seat's label shows, for the panel's looks and for tests.
     int32_t shownScore[4] = {0, 0, 0, 0};
     std::string plusText;
+
+private:
+    void FlyPlus(Object* plus, Object* badge, PLAYER player);
 };
 
 }  // namespace cp

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+
 namespace cp {
 
 void TransitionPanel::Awake() {
@@ -46,23 +49,23 @@ void TransitionPanel::FadeOut() {
 }
 
 float TransitionPanel::Openness() const {
-    if (duration_ <= 0) return to_;
-    float t = std::clamp(elapsed_ / duration_, 0.0f, 1.0f);
-    return from_ + (to_ - from_) * t;
+    Object* r = rightImage.Get();
+    return r ? std::clamp(r->LocalPosition().x / kOpenOffset, 0.0f, 1.0f) : (blocking_ ? 0.0f : 1.0f);
 }
 
 void TransitionPanel::Slide(float targetOpenness, float seconds) {
-    from_ = Openness();
-    to_ = targetOpenness;
-    elapsed_ = 0;
-    duration_ = seconds;
+    float x = targetOpenness * kOpenOffset;
+    for (auto [half, sign] : {std::pair{leftImage.Get(), -1.0f}, std::pair{rightImage.Get(), 1.0f}}) {
+        if (!half) continue;
+        scene().tweens().KillAll(half);
+        if (seconds <= 0)
+            half->SetLocalPosition({sign * x, 0});
+        else
+            scene().tweens().MoveLocal(half, {sign * x, 0}, seconds);
+    }
 }
 
 void TransitionPanel::Update() {
-    elapsed_ += time().deltaTime;
-    float x = Openness() * kOpenOffset;
-    if (Object* l = leftImage.Get()) l->SetLocalPosition({-x, 0});
-    if (Object* r = rightImage.Get()) r->SetLocalPosition({x, 0});
     if (!enable) return;
     timer -= time().deltaTime;
     if (timer <= 0) {

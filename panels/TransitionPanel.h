@@ -32,14 +32,13 @@ public:
     void FadeOut();
 
     bool IsBlocking() const { return blocking_; }
-    // 0 closed .. 1 open, for the halves' positions.
+    // 0 closed .. 1 open, read off the right half.
     float Openness() const;
 
 private:
     void Slide(float targetOpenness, float seconds);
 
     bool blocking_ = false;
-    float from_ = 0, to_ = 0, elapsed_ = 0, duration_ = 0;
 };
 
 }  // namespace cp

@@ -5,7 +5,10 @@
 #include "panels/PlusScorePanel.h"
 #include "panels/WinnerPanel.h"
 #include "platform/Log.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/TweenManager.h"
+#include "platform/Tweens.h"
 #include "services/AudioMaster.h"
 
 namespace cp {
@@ -126,6 +129,34 @@ void UIMaster::ShowTrophys(const GameMaster::RankingDict& rankingDict) {
         }
         if (cp) cp->ShowHomeButton();
     });
+}
+
+void UIMaster::ShowRateUsPanel() {
+    Object* panel = rateUsPanelTrans.Get();
+    if (!panel) return;
+    panel->SetActive(true);
+    scene().tweens().KillAll(panel);
+    panel->SetLocalScale(0);
+    scene().tweens().Scale(panel, 1.0f, 0.5f);
+}
+
+void UIMaster::ShowClickEffect(Object* target) {
+    if (!target) return;
+    scene().tweens().KillAll(target);
+    target->SetLocalScale(1);
+    Tweens::Pulse(target, 1.1f, 0.1f, 1, Ease::IN_OUT_BOUNCE);
+}
+
+void UIMaster::AnimateZoomInOut(Object* target, int32_t loop) {
+    if (target) StartRoutine(ZoomInOut(target, loop));
+}
+
+Routine UIMaster::ZoomInOut(Handle<Object> target, int32_t loop) {
+    co_await WaitSeconds{float(engine().random().Range(1, 3))};
+    for (int32_t i = 0; i < loop && target; ++i) {
+        Tweens::Pulse(target.Get(), 1.1f, 0.2f, 2, Ease::LINEAR);
+        co_await WaitSeconds{0.8f + 2.0f};
+    }
 }
 
 void UIMaster::SetPauseControlButtonPosition(int32_t pos) {

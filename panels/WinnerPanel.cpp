@@ -1,5 +1,9 @@
 #include "panels/WinnerPanel.h"
 
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+#include "platform/Tweens.h"
+
 namespace cp {
 
 Object* WinnerPanel::BannerOf(PLAYER p) const {
@@ -19,8 +23,14 @@ void WinnerPanel::HideEndMatchPanel() {
 
 void WinnerPanel::ShowEndMatchPanel(const std::vector<PLAYER>& winners) {
     HideEndMatchPanel();
-    for (PLAYER p : winners)
-        if (Object* b = BannerOf(p)) b->SetActive(true);
+    for (PLAYER p : winners) {
+        Object* b = BannerOf(p);
+        if (!b) continue;
+        b->SetActive(true);
+        scene().tweens().KillAll(b);
+        b->SetLocalScale(1);
+        Tweens::Pulse(b, 2.0f, 0.3f, 10);
+    }
 }
 
 }  // namespace cp

@@ -25,7 +25,9 @@ TEST_F(UIMasterTest, ShowPanelSwitchesOneOnWithItsBackdrop) {
         ui->ShowPanel(p);
         bool ownPanel = p != PANEL::RATE_US && p != PANEL::PRIVACY;
         EXPECT_EQ(PanelsOn(), ownPanel ? 1 : 0) << i;
-        if (ownPanel) EXPECT_TRUE(Shown(p)) << i;
+        if (ownPanel) {
+            EXPECT_TRUE(Shown(p)) << i;
+        }
         EXPECT_EQ(ui->backgroundPanelTrans->ActiveSelf(), UIMaster::HasBackdrop(p)) << i;
     }
     ui->ShowPanel(PANEL::WINNER);
@@ -85,6 +87,28 @@ TEST_F(UIMasterTest, ChampionShowsMedalsAfterTheirDelays) {
     EXPECT_EQ(audio().CountPlayed("horn"), 3);
     EXPECT_EQ(CountLog(" UIMaster => ShowTrophys() => item =  [RED, FIRST]"), 1);
     EXPECT_EQ(CountLog("ShowMedal(GameMaster.TOURNAMENT_RANKING rank) => FOURTH"), 1);
+}
+
+TEST_F(UIMasterTest, ChampionHomeButtonGrowsInAfterTwoSeconds) {
+    ui->ShowTrophys({{PLAYER::BLUE, GameMaster::TOURNAMENT_RANKING::FIRST}});
+    Object* home = ui->championPanelTrans->GetComponent<ChampionPanel>()->homeButton.Get();
+    Seconds(0.4f + 2.5f);
+    EXPECT_GT(home->LocalScale().x, 0);
+    EXPECT_LT(home->LocalScale().x, 1);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(home->LocalScale().x, 1);
+}
+
+TEST_F(UIMasterTest, OnlyTheWinnersBannersShowAndPulse) {
+    auto* wp = ui->winnerPanelTrans->GetComponent<WinnerPanel>();
+    ui->ShowWinners({PLAYER::BLUE, PLAYER::GREEN});
+    ui->ShowWinners({PLAYER::RED, PLAYER::YELLOW});
+    EXPECT_FALSE(wp->BannerOf(PLAYER::BLUE)->ActiveSelf());
+    EXPECT_FALSE(wp->BannerOf(PLAYER::GREEN)->ActiveSelf());
+    Seconds(0.3f);
+    EXPECT_NEAR(wp->BannerOf(PLAYER::RED)->LocalScale().x, 2, 1e-3);
+    Seconds(0.3f);
+    EXPECT_NEAR(wp->BannerOf(PLAYER::YELLOW)->LocalScale().x, 1, 1e-3);
 }
 
 TEST_F(UIMasterTest, PauseButtonPositionIgnoresUnknownValues) {
