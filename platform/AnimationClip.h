@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "platform/Picture.h"
+
+namespace cp {
+
+// Frame-by-frame animation: pictures shown one after another.
+struct AnimationClip {
+    std::vector<Picture> frames;
+    float framesPerSecond = 12;
+    bool loop = true;
+
+    float Duration() const { return framesPerSecond > 0 ? float(frames.size()) / framesPerSecond : 0; }
+};
+
+}  // namespace cp
