@@ -10,7 +10,7 @@ namespace cp {
 
 namespace {
 
-constexpr float kCurveTolerancePx = 0.2f;  // how far a chord may stray from the true curve
+constexpr float kCurveTolerancePx = 0.25f;  // how far a chord may stray from the true curve
 constexpr int kMaxSegments = 512;
 constexpr size_t kMaxBatchVertices = 1 << 16;
 constexpr float kMaxMiter = 4;
@@ -135,7 +135,11 @@ int DrawList::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
     return int(vertices_.size()) - 1;
 }
 
-void DrawList::AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+void DrawList::AddTriangle(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
 
 void DrawList::UseTexture(TextureId texture) {
     if ((texture != texture_ || vertices_.size() > kMaxBatchVertices) && !indices_.empty()) Flush();

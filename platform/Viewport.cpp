@@ -32,8 +32,8 @@ Affine Viewport::WorldToPixel(const Camera& camera) const {
 }
 
 Affine Viewport::OverlayToPixel() const {
-    float s = size.y / kOverlayReference.y;
-    return {s, 0, 0, -s, origin + size * 0.5f};
+    // Each axis on its own: whole-pixel areas are a hair off 16:9, and the edges must stay exact.
+    return {size.x / kOverlayReference.x, 0, 0, -size.y / kOverlayReference.y, origin + size * 0.5f};
 }
 
 Vec2 Viewport::WindowToWorld(const Camera& camera, Vec2 window) const {
