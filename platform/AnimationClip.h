@@ -10,8 +10,6 @@ struct AnimationClip {
     std::vector<Picture> frames;
     float framesPerSecond = 12;
     bool loop = true;
-
-    float Duration() const { return framesPerSecond > 0 ? float(frames.size()) / framesPerSecond : 0; }
 };
 
 }  // namespace cp

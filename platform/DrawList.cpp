@@ -147,11 +147,9 @@ void DrawList::UseTexture(TextureId texture) {
 }
 
 void DrawList::Flush() {
-    if (!indices_.empty()) {
+    if (!indices_.empty())
         backend_.DrawTriangles(vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()),
                                texture_);
-        trianglesDrawn_ += long(indices_.size() / 3);
-    }
     vertices_.clear();
     indices_.clear();
 }
@@ -408,9 +406,10 @@ void DrawList::AddJoin(std::vector<Section>& out, const StrokePoint& p, Vec2 dir
     float cross = Vec2::Cross(dirIn, dirOut);
     float turn = std::atan2(cross, Vec2::Dot(dirIn, dirOut)) * kRad2Deg;
     bool leftInner = cross > 0;
-    float shortest = std::min(lenIn, lenOut);
-    float innerMiter = std::min(miter, std::sqrt(1 + (shortest / std::max(hw, 1e-3f)) * (shortest / std::max(hw, 1e-3f))));
-    Vec2 innerDir = (m.SqrLength() > 0 ? m : Vec2{}) * (leftInner ? innerMiter : -innerMiter);
+    // On short segments the inner miter point would overshoot them; keep it within the shorter one.
+    float reach = std::min(lenIn, lenOut) / std::max(hw, 1e-3f);
+    float innerMiter = std::min(miter, std::sqrt(1 + reach * reach));
+    Vec2 innerDir = m * (leftInner ? innerMiter : -innerMiter);
     Vec2 inner = p.pos + innerDir * hw;
     Vec2 outerStart = leftInner ? -nIn : nIn;
     int segs = std::max(1, Segments(hw, turn));

@@ -53,8 +53,4 @@ Vec2 Viewport::WorldHalfExtents(const Camera& camera) const {
     return {camera.HalfWidth(aspect), camera.orthographicSize};
 }
 
-bool Viewport::Contains(Vec2 pixel) const {
-    return pixel.x >= origin.x && pixel.y >= origin.y && pixel.x < origin.x + size.x && pixel.y < origin.y + size.y;
-}
-
 }  // namespace cp

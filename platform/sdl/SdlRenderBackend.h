@@ -9,8 +9,10 @@
 
 namespace cp {
 
-// Draws through an SDL_Renderer with SDL_RenderGeometry; textures are
-// straight-alpha RGBA with linear filtering. Owns the renderer.
+// Draws through an SDL_Renderer with SDL_RenderGeometry. Colours and
+// textures are straight (not premultiplied) alpha, blended as such; textures
+// are filtered linearly, so their clear texels should carry their neighbours'
+// colour (text is white throughout) or edges darken. Owns the renderer.
 class SdlRenderBackend : public RenderBackend {
 public:
     // For a window: hardware accelerated when possible, with vsync.
