@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/DrawList.h"
+#include "tests/CaptureRenderBackend.h"
+
+using namespace cp;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    CaptureRenderBackend backend;
+    DrawList list{backend};
+
+    std::vector<Vertex> Drawn() {
+        list.Flush();
+        return backend.AllVertices();
+    }
+};
+
+float Distance(const Vertex& v, Vec2 p) { return Vec2::Distance(v.pos, p); }
+
+}  // namespace
+
+TEST_F(DrawListTest, FilledCircleHasItsRimOnTheRadiusAndSoftEdgeAroundIt) {
+    // Units are pixels here: the identity view.
+    list.SetFeather(0);
+    list.Circle({300, 200}, 50, Color::Hex(0xEB5757));
+    auto hard = Drawn();
+    ASSERT_GT(hard.size(), 20u);
+    int centres = 0;
+    for (auto& v : hard) {
+        float d = Distance(v, {300, 200});
+        if (d < 1e-3f)
+            ++centres;
+        else
+            EXPECT_NEAR(d, 50, 1e-3f);
+    }
+    EXPECT_EQ(centres, 1);
+
+    backend.calls.clear();
+    list.SetFeather(1);
+    list.Circle({300, 200}, 50, Color::Hex(0xEB5757));
+    for (auto& v : Drawn()) {
+        float d = Distance(v, {300, 200});
+        if (d < 1e-3f) continue;
+        // Opaque ring half a pixel in, transparent ring half a pixel out.
+        EXPECT_NEAR(d, v.color.a > 0 ? 49.5f : 50.5f, 0.02f);
+    }
+}
+
+TEST_F(DrawListTest, SegmentsFollowTheSizeOnScreen) {
+    auto trianglesFor = [&](float radius, float zoom) {
+        backend.calls.clear();
+        list.SetView(Affine::TRS({}, 0, {zoom, zoom}));
+        list.Circle({0, 0}, radius, Color::White());
+        list.Flush();
+        return backend.Triangles();
+    };
+    size_t tiny = trianglesFor(2, 1), small = trianglesFor(20, 1), big = trianglesFor(400, 1);
+    EXPECT_LT(tiny, small);
+    EXPECT_LT(small, big);
+    EXPECT_GE(tiny, 12u * 3);  // never a visible polygon
+    EXPECT_LE(big, 512u * 3);
+    // The same circle zoomed on screen is as fine as a big one.
+    EXPECT_EQ(trianglesFor(20, 20), trianglesFor(400, 1));
+}
+
+TEST_F(DrawListTest, RotatedRectangleCornersLandWhereTheTransformPutsThem) {
+    // A world-like view: 100 px per unit, y up, origin at (960, 540).
+    list.SetView(Affine{100, 0, 0, -100, {960, 540}});
+    list.SetFeather(0);
+    list.PushTransform(Affine::TRS({1, 0}, 90, {1, 1}));
+    list.Rect({0, 0}, {2, 1}, 0, Color::White());
+    list.PopTransform();
+    auto v = Drawn();
+    ASSERT_EQ(v.size(), 4u);
+    // 2 wide, 1 high, turned a quarter: 1 wide and 2 high around world (1, 0).
+    const Vec2 expected[] = {{1010, 440}, {1010, 640}, {1110, 440}, {1110, 640}};
+    for (Vec2 e : expected) {
+        bool found = false;
+        for (auto& p : v) found |= Distance(p, e) < 1e-2f;
+        EXPECT_TRUE(found) << e.x << "," << e.y;
+    }
+}
+
+TEST_F(DrawListTest, FillsCoverExactlyTheShapeArea) {
+    list.SetFeather(0);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        float area;
+    };
+    const float r = 80;
+    std::vector<Case> cases = {
+        {"rect", [&] { list.Rect({200, 200}, {120, 60}, 30, Color::White()); }, 120 * 60},
+        {"concave L",
+         [&] { list.Polygon({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}}, Color::White()); },
+         100 * 40 + 40 * 60},
+        {"same L, other winding",
+         [&] { list.Polygon({{0, 100}, {40, 100}, {40, 40}, {100, 40}, {100, 0}, {0, 0}}, Color::White()); },
+         100 * 40 + 40 * 60},
+        {"half pie", [&] { list.Pie({0, 0}, r, 0, 180, Color::White()); }, kPi * r * r / 2},
+        {"rounded rect", [&] { list.RoundedRect({0, 0}, {200, 100}, 20, 0, Color::White()); },
+         200 * 100 - (4 - kPi) * 20 * 20},
+        {"capsule", [&] { list.Capsule({0, 0}, {100, 0}, 30, Color::White()); }, 100 * 60 + kPi * 30 * 30},
+        {"ring", [&] { list.Ring({0, 0}, 60, 80, Color::White()); }, kPi * (80 * 80 - 60 * 60)},
+    };
+    for (auto& c : cases) {
+        backend.calls.clear();
+        c.draw();
+        list.Flush();
+        EXPECT_NEAR(backend.Area(), c.area, c.area * 0.01f) << c.name;
+    }
+}
+
+TEST_F(DrawListTest, StarIsPointedAndFilledFromItsCentre) {
+    list.SetFeather(0);
+    list.Star({0, 0}, 5, 100, 40, 0, Color::White());
+    auto v = Drawn();
+    // Ten rim points at alternating radii, the first straight up (+y in units).
+    int tips = 0, valleys = 0;
+    for (auto& p : v) {
+        float d = p.pos.Length();
+        tips += std::abs(d - 100) < 1e-2f;
+        valleys += std::abs(d - 40) < 1e-2f;
+    }
+    EXPECT_EQ(tips, 5);
+    EXPECT_EQ(valleys, 5);
+    EXPECT_NEAR(v[0].pos.x, 0, 1e-3f);
+    EXPECT_NEAR(v[0].pos.y, 100, 1e-3f);
+}
+
+TEST_F(DrawListTest, StrokesAreAsWideAsAskedWithFringeOutside) {
+    list.Line({100, 100}, {300, 100}, 10, Color::White(), LineCap::BUTT);
+    float minY = 1e9f, maxY = -1e9f, minSolid = 1e9f, maxSolid = -1e9f;
+    for (auto& v : Drawn()) {
+        minY = std::min(minY, v.pos.y), maxY = std::max(maxY, v.pos.y);
+        if (v.color.a > 0.99f) minSolid = std::min(minSolid, v.pos.y), maxSolid = std::max(maxSolid, v.pos.y);
+    }
+    EXPECT_NEAR(maxY - minY, 11, 1e-3f);
+    EXPECT_NEAR(maxSolid - minSolid, 9, 1e-3f);
+}
+
+TEST_F(DrawListTest, RoundJoinsAndCapsStayOnTheStrokeRadius) {
+    // An L-shaped polyline: every edge point is half the width from the centre line.
+    list.SetFeather(0);
+    std::vector<Vec2> pts{{0, 0}, {100, 0}, {100, 100}};
+    list.Polyline(pts, 20, Color::White());
+    auto distanceToPath = [&](Vec2 p) {
+        float best = 1e9f;
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            Vec2 a = pts[i], d = pts[i + 1] - a;
+            float t = std::clamp(Vec2::Dot(p - a, d) / d.SqrLength(), 0.0f, 1.0f);
+            best = std::min(best, Vec2::Distance(p, a + d * t));
+        }
+        return best;
+    };
+    int outerCorner = 0;
+    auto v = Drawn();
+    ASSERT_GT(v.size(), 20u);
+    for (auto& p : v) {
+        EXPECT_NEAR(distanceToPath(p.pos), 10, 0.01f);
+        outerCorner += p.pos.x > 101 && p.pos.y < -1;  // the arc round the outside of the turn
+    }
+    EXPECT_GE(outerCorner, 2);
+}
+
+TEST_F(DrawListTest, ThinLinesFadeRatherThanVanish) {
+    list.Line({0, 0}, {100, 0}, 0.25f, Color::White());
+    float maxAlpha = 0;
+    for (auto& v : Drawn()) maxAlpha = std::max(maxAlpha, v.color.a);
+    EXPECT_NEAR(maxAlpha, 0.25f, 1e-3f);
+}
+
+TEST_F(DrawListTest, GradientsAndTintColourTheVertices) {
+    list.SetFeather(0);
+    Color top = Color::Hex(0x2C3358), bottom = Color::Hex(0x1E2240);
+    list.PushTint(Color(1, 1, 1, 0.5f));
+    list.Rect({0, 0}, {100, 100}, 0, Paint::Linear({0, 50}, top, {0, -50}, bottom));
+    list.PopTint();
+    for (auto& v : Drawn()) {
+        Color want = (v.pos.y > 0 ? top : bottom).WithAlpha(0.5f);
+        EXPECT_NEAR(v.color.r, want.r, 1e-4f);
+        EXPECT_NEAR(v.color.b, want.b, 1e-4f);
+        EXPECT_NEAR(v.color.a, want.a, 1e-4f);
+    }
+}
+
+TEST_F(DrawListTest, GlowFadesToNothingAtItsRadius) {
+    list.Glow({0, 0}, 100, Color::Hex(0xF2C94C, 0.8f));
+    float centreAlpha = -1;
+    for (auto& v : Drawn()) {
+        float d = v.pos.Length();
+        if (d < 1e-3f) centreAlpha = v.color.a;
+        if (d > 99.9f) {
+            EXPECT_NEAR(v.color.a, 0, 1e-4f);
+        } else if (d > 1e-3f) {
+            EXPECT_GT(v.color.a, 0);
+        }
+    }
+    EXPECT_NEAR(centreAlpha, 0.8f, 1e-4f);
+}
+
+TEST_F(DrawListTest, BatchesUntilTheTextureChanges) {
+    list.Circle({0, 0}, 10, Color::White());
+    list.Rect({0, 0}, {10, 10}, 0, Color::White());
+    list.Image(7, {0, 0}, {10, 10}, 0);
+    list.Image(7, {20, 0}, {10, 10}, 0);
+    list.Circle({0, 0}, 10, Color::White());
+    list.Flush();
+    ASSERT_EQ(backend.calls.size(), 3u);
+    EXPECT_EQ(backend.calls[0].texture, 0u);
+    EXPECT_EQ(backend.calls[1].texture, 7u);
+    EXPECT_EQ(backend.calls[1].indices.size(), 12u);
+    EXPECT_EQ(backend.calls[2].texture, 0u);
+}
+
+TEST_F(DrawListTest, ImagesAreNeverMirroredWhicheverWayUnitsPoint) {
+    // y up (world, overlay) and y down (raw pixels): the top of the picture is at the top of the screen both ways.
+    for (float ySign : {-1.0f, 1.0f}) {
+        backend.calls.clear();
+        list.SetView(Affine{10, 0, 0, 10 * ySign, {500, 500}});
+        list.Image(3, {0, 0}, {4, 2}, 0);
+        auto v = Drawn();
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(v[0].uv, Vec2(0, 0));
+        EXPECT_NEAR(v[0].pos.x, 480, 1e-3f);
+        EXPECT_NEAR(v[0].pos.y, 490, 1e-3f);
+        EXPECT_NEAR(v[2].pos.x, 520, 1e-3f);
+        EXPECT_NEAR(v[2].pos.y, 510, 1e-3f);
+    }
+}
+
+TEST_F(DrawListTest, DegenerateInputNeverYieldsBrokenVertices) {
+    list.Circle({10, 10}, 0, Color::White());
+    list.Rect({10, 10}, {0, 5}, 0, Color::White());
+    list.Polygon({{0, 0}, {5, 5}}, Color::White());
+    list.Polygon({{0, 0}, {5, 5}, {10, 10}}, Color::White());  // no area
+    list.Line({3, 3}, {3, 3}, 4, Color::White());
+    list.Polyline({{0, 0}, {0, 0}, {50, 0}, {50, 0}}, 4, Color::White());
+    list.Polyline({{0, 0}, {50, 0}, {0, 0}}, 6, Color::White());  // straight back on itself
+    list.Polyline({{0, 0}, {50, 0}, {50.01f, 30}, {0, 0.01f}}, 30, Color::White());  // joins wider than the segments
+    list.Star({0, 0}, 1, 10, 20, 0, Color::White());
+    list.Stroke({{{0, 0}, 0, Color::White()}, {{10, 0}, 0, Color::White()}});
+    for (auto& v : Drawn()) {
+        ASSERT_TRUE(std::isfinite(v.pos.x) && std::isfinite(v.pos.y));
+        ASSERT_TRUE(std::isfinite(v.color.a));
+    }
+    // Only the strokes that have length leave anything.
+    EXPECT_GT(backend.Triangles(), 0u);
+}
