@@ -20,6 +20,7 @@ public:
     // The game keeps this picture shape at every window size (letterboxed).
     static constexpr float kAspect = 16.0f / 9.0f;
     float HalfWidth() const { return orthographicSize * kAspect; }
+    float HalfWidth(float aspect) const { return orthographicSize * aspect; }
     Vec2 ViewCentre() const;
 };
 
