@@ -1,0 +1,154 @@
+#include "platform/Collider.h"
+
+#include <algorithm>
+
+#include "platform/Box2DBridge.h"
+#include "platform/Object.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Rigidbody.h"
+#include "platform/Scene.h"
+#include "platform/ShapeBuilder.h"
+
+namespace cp {
+
+namespace {
+
+// The frame Box2D places a body in: world position and rotation, no scale.
+Affine BodyFrame(const Object& o) { return Affine::TRS(o.Position(), o.Rotation(), {1, 1}); }
+
+int ClampedLayer(int layer) { return std::clamp(layer, 0, 31); }
+
+}  // namespace
+
+Collider::~Collider() {
+    Detach();
+    if (world_) world_->Forget(*this);
+}
+
+PhysicsWorld& Collider::World() {
+    if (!world_) world_ = &scene().physics();
+    return *world_;
+}
+
+void Collider::OnEnable() { Attach(); }
+void Collider::OnDisable() { Detach(); }
+
+void Collider::Attach() {
+    PhysicsWorld& world = World();
+    rigidbody_ = object().GetComponentInParent<Rigidbody>();
+    const Object& frame = rigidbody_ ? rigidbody_->object() : object();
+    if (rigidbody_) {
+        body_ = rigidbody_->EnsureBody();
+    } else {
+        b2BodyDef def;
+        body_ = ownBody_.Create(world.B2(), def, object());
+    }
+    layer_ = ClampedLayer(object().layer);
+    builtUnder_ = object().Parent();
+    attached_ = true;
+    world.Register(*this);
+
+    b2FixtureDef def;
+    def.friction = material_.friction;
+    def.restitution = material_.bounciness;
+    def.density = density_;
+    def.isSensor = trigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    Affine toBody = BodyFrame(frame).Inverse() * object().LocalToWorld() * Affine::TRS(offset_, 0, {1, 1});
+    ShapeBuilder builder(*body_, def, toBody, fixtures_);
+    AddShapes(builder);
+    if (rigidbody_) rigidbody_->ShapesChanged();
+}
+
+void Collider::DetachShapes() {
+    if (!attached_) return;
+    for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
+    fixtures_.clear();
+    ownBody_.Destroy();
+    body_ = nullptr;
+    attached_ = false;
+    world_->Unregister(*this);
+}
+
+void Collider::Detach() {
+    Rigidbody* rb = rigidbody_;
+    DetachShapes();
+    rigidbody_ = nullptr;
+    if (rb) rb->ShapesChanged();
+}
+
+void Collider::ForgetFixture(b2Fixture* fixture) {
+    std::erase(fixtures_, fixture);
+    if (!fixtures_.empty()) return;
+    attached_ = false;
+    body_ = nullptr;
+    rigidbody_ = nullptr;
+    world_->Unregister(*this);
+}
+
+void Collider::Rebuild() {
+    if (!attached_) return;
+    Detach();
+    Attach();
+}
+
+void Collider::Refilter() {
+    for (b2Fixture* f : fixtures_) f->Refilter();
+}
+
+void Collider::RefreshLayer() {
+    int layer = ClampedLayer(object().layer);
+    if (layer == layer_) return;
+    layer_ = layer;
+    Refilter();
+}
+
+bool Collider::ParentChanged() const { return object().Parent() != builtUnder_; }
+
+void Collider::RefreshAttachment() {
+    if (!attached_) return;
+    builtUnder_ = object().Parent();
+    Rigidbody* nearest = object().GetComponentInParent<Rigidbody>();
+    // On its own body's object the shapes keep their place; anywhere else they moved.
+    if (nearest != rigidbody_ || (nearest && &nearest->object() != &object())) Rebuild();
+}
+
+void Collider::SetTrigger(bool on) {
+    if (trigger_ == on) return;
+    trigger_ = on;
+    Rebuild();
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& m) {
+    material_ = m;
+    for (b2Fixture* f : fixtures_) {
+        f->SetFriction(m.friction);
+        f->SetRestitution(m.bounciness);
+    }
+    // Box2D mixes the surfaces when a contact starts; refresh the ones in progress.
+    if (!body_) return;
+    for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next)
+        if (ColliderOf(e->contact->GetFixtureA()) == this || ColliderOf(e->contact->GetFixtureB()) == this) {
+            e->contact->ResetFriction();
+            e->contact->ResetRestitution();
+        }
+}
+
+void Collider::SetDensity(float kgPerSquareMetre) {
+    density_ = kgPerSquareMetre;
+    for (b2Fixture* f : fixtures_) f->SetDensity(kgPerSquareMetre);
+    if (rigidbody_) rigidbody_->ShapesChanged();
+}
+
+void Collider::SetOffset(Vec2 local) {
+    offset_ = local;
+    Rebuild();
+}
+
+bool Collider::IsTouching(const Collider& other) const { return world_ && world_->Touching(*this, other); }
+
+bool Collider::OverlapPoint(Vec2 world) const {
+    return std::any_of(fixtures_.begin(), fixtures_.end(), [world](b2Fixture* f) { return f->TestPoint(ToB2(world)); });
+}
+
+}  // namespace cp
