@@ -33,6 +33,9 @@ PhysicsWorld& Collider::World() {
 void Collider::OnEnable() { Attach(); }
 void Collider::OnDisable() { Detach(); }
 
+// Switched off just before, so its exits are queued.
+void Collider::OnDestroy() { World().DeliverExitsOf(*this); }
+
 void Collider::Attach() {
     PhysicsWorld& world = World();
     rigidbody_ = object().GetComponentInParent<Rigidbody>();

@@ -46,6 +46,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Those it touched hear it leave now, while it still exists.
+    void OnDestroy() override;
 
 protected:
     // The collider's outline in its object's local frame, before the offset.

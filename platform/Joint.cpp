@@ -11,6 +11,27 @@ namespace cp {
 
 Joint::~Joint() { Remove(); }
 
+PhysicsWorld& Joint::World() {
+    if (!world_) world_ = &scene().physics();
+    return *world_;
+}
+
+void Joint::OnEnable() {
+    pending_ = true;
+    World().QueueBuild(*this);
+}
+
+void Joint::OnDisable() {
+    pending_ = false;
+    Remove();
+}
+
+void Joint::BuildIfPending() {
+    if (!pending_) return;
+    pending_ = false;
+    Build();
+}
+
 void Joint::Build() {
     Rigidbody* own = GetComponent<Rigidbody>();
     if (!own) {
@@ -22,11 +43,11 @@ void Joint::Build() {
         Log::Warning("Joint on \"" + object().name + "\" is connected to its own body");
         return;
     }
-    world_ = &scene().physics();
     Vec2 anchor = object().TransformPoint(anchor_);
-    Frame frame{own->SyncedBody(), other ? other->SyncedBody() : world_->Ground(), world_->Ground(),
+    PhysicsWorld& world = World();
+    Frame frame{own->SyncedBody(), other ? other->SyncedBody() : world.Ground(), world.Ground(),
                 anchor, ConnectedAnchorInWorld(anchor), collideConnected_};
-    joint_ = Create(world_->B2(), frame);
+    joint_ = Create(world.B2(), frame);
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }
 

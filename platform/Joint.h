@@ -13,8 +13,9 @@ class PhysicsWorld;
 class Rigidbody;
 
 // Ties the Rigidbody on its own object to a connected Rigidbody, or to a fixed
-// point of the world when there is none. Built when switched on, removed when
-// switched off or when either body goes; switching it on again rebuilds it.
+// point of the world when there is none. Built at the first step after it is
+// switched on (so its creator can set it up first), removed when switched off
+// or when either body goes; switching it on again builds it anew.
 class Joint : public Component {
 public:
     ~Joint() override;
@@ -32,8 +33,8 @@ public:
     void SetCollideConnected(bool on);
     bool IsBuilt() const { return joint_ != nullptr; }
 
-    void OnEnable() override { Build(); }
-    void OnDisable() override { Remove(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     // Where the joint goes, in world coordinates.
@@ -54,8 +55,12 @@ protected:
 
 private:
     friend class PhysicsCallbacks;
+    friend class PhysicsWorld;
     friend class Rigidbody;
 
+    PhysicsWorld& World();
+    // Called by the world before its step, if still wanted.
+    void BuildIfPending();
     void Build();
     void Remove();
     void Forget() { joint_ = nullptr; }
@@ -68,6 +73,7 @@ private:
     bool collideConnected_ = false;
     PhysicsWorld* world_ = nullptr;
     b2Joint* joint_ = nullptr;
+    bool pending_ = false;
 };
 
 }  // namespace cp

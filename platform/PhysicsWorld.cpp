@@ -6,6 +6,7 @@
 #include "platform/BodyLink.h"
 #include "platform/Box2DBridge.h"
 #include "platform/Collider.h"
+#include "platform/Joint.h"
 #include "platform/Object.h"
 #include "platform/PhysicsCallbacks.h"
 #include "platform/Rigidbody.h"
@@ -186,6 +187,16 @@ void PhysicsWorld::Deliver() {
     events_.clear();
 }
 
+void PhysicsWorld::DeliverExitsOf(const Collider& c) {
+    std::vector<ContactEvent> exits;
+    std::erase_if(events_, [&](const ContactEvent& e) {
+        bool mine = e.kind == ContactEvent::Kind::EXIT && (e.a == &c || e.b == &c);
+        if (mine) exits.push_back(e);
+        return mine;
+    });
+    for (const ContactEvent& e : exits) Deliver(e);
+}
+
 void PhysicsWorld::Deliver(const ContactEvent& e) {
     Collider* a = e.a.Get();
     Collider* b = e.b.Get();
@@ -215,6 +226,15 @@ void PhysicsWorld::DeliverTo(const ContactEvent& e, Collider& self, Collider& ot
 }
 
 // ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::QueueBuild(Joint& j) { jointsToBuild_.emplace_back(&j); }
+
+void PhysicsWorld::BuildJoints() {
+    auto joints = std::move(jointsToBuild_);
+    jointsToBuild_.clear();
+    for (auto& j : joints)
+        if (j) j->BuildIfPending();
+}
 
 void PhysicsWorld::RefreshColliders() {
     std::vector<Collider*> moved;
@@ -246,6 +266,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::Step(float dt) {
+    BuildJoints();
     RefreshColliders();
     PushPoses(dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);

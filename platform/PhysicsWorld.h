@@ -23,6 +23,7 @@ namespace cp {
 class Scene;
 class Collider;
 class BodyLink;
+class Joint;
 class PhysicsCallbacks;
 
 // Bit i stands for layer i (an object's `layer`, 0..31).
@@ -81,6 +82,8 @@ private:
 
     b2World& B2() const { return *world_; }
     b2Body* Ground() const { return ground_; }
+    void QueueBuild(Joint& j);
+    void BuildJoints();
     void Register(Collider& c);
     void Unregister(Collider& c);
     void Forget(const Collider& c);
@@ -100,6 +103,7 @@ private:
     void GatherStays();
     void Deliver();
     void Deliver(const ContactEvent& e);
+    void DeliverExitsOf(const Collider& c);
     void DeliverTo(const ContactEvent& e, Collider& self, Collider& other, float sign);
 
     std::unique_ptr<b2World> world_;
@@ -111,6 +115,7 @@ private:
     std::unordered_map<ColliderPair, int, PairHash> touching_;
     std::vector<ContactEvent> events_;
     std::vector<Collider*> colliders_;
+    std::vector<Handle<Joint>> jointsToBuild_;
     std::vector<std::pair<int, BodyLink*>> pullOrder_;
     std::unordered_set<ColliderPair, PairHash> stayed_;
 };

@@ -116,7 +116,7 @@ TEST_F(PhysicsContact, HandlerMayDestroyBothObjects) {
     physics().SetGravity({0, 0});
     Object* a = Ball("A", {-1, 0});
     Object* b = Ball("B", {1, 0});
-    Object* c = Ball("C", {1, 1.2f});  // touches B from above throughout
+    Object* c = Ball("C", {1, 0.99f});  // touches B throughout
     Body(a).SetVelocity({5, 0});
     int heard = 0;
     a->AddComponent<Destroyer>()->heard = &heard;
@@ -124,7 +124,8 @@ TEST_F(PhysicsContact, HandlerMayDestroyBothObjects) {
     Listen(c);
     Steps(30);
     EXPECT_EQ(heard, 1) << "the enter only: its stay and exit went with it";
-    EXPECT_EQ(WithoutStays(journal), Journal{}) << "B was destroyed before its turn, and C never touched";
+    EXPECT_EQ(WithoutStays(journal), (Journal{"B.CollisionEnter:C", "C.CollisionEnter:B", "C.CollisionExit:B"}))
+        << "B heard nothing of A, destroyed before its turn; C heard B go";
     EXPECT_EQ(scene().ObjectCount(), 1u);
     EXPECT_EQ(scene().Find("C"), c);
 }
@@ -155,6 +156,20 @@ TEST_F(PhysicsContact, HandlerMayCreateAndChangeBodies) {
     Steps(100);
     EXPECT_EQ(journal.front(), "Spawned.CollisionEnter:Ball");
     EXPECT_NEAR(ball->Position().y, 0, 0.05f) << "kinematic now; the spawned ball lands on it";
+}
+
+TEST_F(PhysicsContact, DestroyedCollidersExitAtOnce) {
+    Wall("Ground", {0, -1}, {10, 1});
+    Object* zone = Wall("Zone", {0, 0}, {1, 1});
+    Shape(zone).SetTrigger(true);
+    Object* ball = Ball("Ball", {0, 0});
+    Listen(ball);
+    Steps(5);
+    journal.clear();
+    zone->Destroy();
+    scene().Find("Ground")->Destroy();
+    Frames(1, 0.001f);  // no step: heard as they go
+    EXPECT_EQ(journal, (Journal{"Ball.TriggerExit:Zone", "Ball.CollisionExit:Ground"}));
 }
 
 TEST_F(PhysicsContact, SwitchingAColliderOffExitsItsContacts) {
