@@ -7,12 +7,14 @@ namespace cp {
 
 b2Body* BodyLink::Create(b2World& world, const b2BodyDef& def, Object& object) {
     object_ = &object;
+    Pose pose = ObjectPose(Parent());
     b2BodyDef placed = def;
-    placed.position = ToB2(object.Position());
-    placed.angle = object.Rotation() * kDeg2Rad;
+    placed.position = ToB2(pose.position);
+    placed.angle = pose.rotation * kDeg2Rad;
     placed.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.CreateBody(&placed);
-    Remember();
+    syncedPosition_ = pose.position;
+    syncedRotation_ = pose.rotation;
     return body_;
 }
 
@@ -24,33 +26,42 @@ void BodyLink::Destroy() {
     moveAngle_.reset();
 }
 
-bool BodyLink::ObjectMoved() const {
-    return object_->Position() != syncedPosition_ || object_->Rotation() != syncedRotation_;
+BodyLink::ParentFrame BodyLink::Parent() const {
+    const Object* parent = object_->Parent();
+    return parent ? ParentFrame{parent->LocalToWorld(), parent->Rotation()} : ParentFrame{Affine{}, 0};
 }
 
-void BodyLink::Remember() {
-    syncedPosition_ = object_->Position();
-    syncedRotation_ = object_->Rotation();
+BodyLink::Pose BodyLink::ObjectPose(const ParentFrame& parent) const {
+    return {parent.world.Apply(object_->LocalPosition()), parent.rotation + object_->LocalRotation()};
 }
 
-void BodyLink::Push() {
-    Remember();
-    body_->SetTransform(ToB2(syncedPosition_), syncedRotation_ * kDeg2Rad);
-    if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
+void BodyLink::Push(const Pose& pose) {
+    syncedPosition_ = pose.position;
+    syncedRotation_ = pose.rotation;
+    body_->SetTransform(ToB2(pose.position), pose.rotation * kDeg2Rad);
+    body_->SetAwake(true);
 }
 
+// Remembers the pose as ObjectPose will see it next time, so that an object
+// nobody touched never counts as moved.
 void BodyLink::Pull() {
-    object_->SetPose(FromB2(body_->GetPosition()), body_->GetAngle() * kRad2Deg);
-    Remember();
+    ParentFrame parent = Parent();
+    object_->SetLocalPosition(parent.world.Inverse().Apply(FromB2(body_->GetPosition())));
+    object_->SetLocalRotation(body_->GetAngle() * kRad2Deg - parent.rotation);
+    Pose pose = ObjectPose(parent);
+    syncedPosition_ = pose.position;
+    syncedRotation_ = pose.rotation;
 }
 
 void BodyLink::SyncFromObject() {
-    if (body_ && ObjectMoved()) Push();
+    if (!body_) return;
+    Pose pose = ObjectPose(Parent());
+    if (pose.position != syncedPosition_ || pose.rotation != syncedRotation_) Push(pose);
 }
 
 void BodyLink::Teleport(Vec2 position, float degrees) {
     object_->SetPose(position, degrees);
-    Push();
+    Push(ObjectPose(Parent()));
 }
 
 void BodyLink::RotateTo(float degrees) { moveAngle_ = degrees * kDeg2Rad; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "platform/Affine.h"
 #include "platform/Vec2.h"
 
 class b2Body;
@@ -37,10 +38,19 @@ public:
     void AfterStep();
 
 private:
-    bool ObjectMoved() const;
-    void Push();
+    // The object's world pose from its parent's frame: one trip up the tree, not one per value.
+    struct Pose {
+        Vec2 position;
+        float rotation;
+    };
+    struct ParentFrame {
+        Affine world;
+        float rotation;
+    };
+    ParentFrame Parent() const;
+    Pose ObjectPose(const ParentFrame& parent) const;
+    void Push(const Pose& pose);
     void Pull();
-    void Remember();
 
     b2Body* body_ = nullptr;
     Object* object_ = nullptr;

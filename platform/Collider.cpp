@@ -60,6 +60,7 @@ void Collider::Attach() {
     Affine toBody = BodyFrame(frame).Inverse() * object().LocalToWorld() * Affine::TRS(offset_, 0, {1, 1});
     ShapeBuilder builder(*body_, def, toBody, fixtures_);
     AddShapes(builder);
+    manyShapes_ = fixtures_.size() > 1 || (fixtures_.size() == 1 && fixtures_[0]->GetShape()->GetChildCount() > 1);
     if (rigidbody_) rigidbody_->ShapesChanged();
 }
 

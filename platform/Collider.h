@@ -67,6 +67,8 @@ private:
     void Refilter();
     void RefreshLayer();
     bool ParentChanged() const;
+    // Several Box2D contacts can stand for one touch of this collider.
+    bool ManyShapes() const { return manyShapes_; }
     void RefreshAttachment();
 
     PhysicsMaterial material_;
@@ -80,6 +82,7 @@ private:
     BodyLink ownBody_;  // the implicit static body
     b2Body* body_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
+    bool manyShapes_ = false;
     int layer_ = 0;
     Object* builtUnder_ = nullptr;
     size_t index_ = 0;  // in the world's list

@@ -76,7 +76,11 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 Vec2 PhysicsWorld::Gravity() const { return FromB2(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
+// Sleepers would not notice otherwise.
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    world_->SetGravity(ToB2(gravity));
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
 
 // ---------------------------------------------------------------- filtering
 
@@ -173,15 +177,20 @@ void PhysicsWorld::EndTouch(b2Contact& contact) {
 // Once per touching collider pair, in Box2D's contact order (deterministic).
 void PhysicsWorld::GatherStays() {
     stayed_.clear();
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext())
-        if (c->IsTouching() && stayed_.insert(PairOf(ColliderOf(c->GetFixtureA()), ColliderOf(c->GetFixtureB()))).second)
-            events_.push_back(MakeEvent(ContactEvent::Kind::STAY, *c));
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        Collider* a = ColliderOf(c->GetFixtureA());
+        Collider* b = ColliderOf(c->GetFixtureB());
+        // Two single shapes meet in one contact only: no need to look the pair up.
+        if ((a->ManyShapes() || b->ManyShapes()) && !stayed_.insert(PairOf(a, b)).second) continue;
+        events_.push_back(MakeEvent(ContactEvent::Kind::STAY, *c));
+    }
 }
 
 void PhysicsWorld::Deliver() {
     // Handlers that switch colliders off append exits; they are heard in the same pass.
     for (size_t i = 0; i < events_.size(); ++i) {
-        ContactEvent e = events_[i];
+        ContactEvent e = std::move(events_[i]);
         Deliver(e);
     }
     events_.clear();
