@@ -34,6 +34,19 @@ TEST_F(PhysicsContact, TriggerEntersStaysEveryStepAndExits) {
     EXPECT_EQ(Count("Zone.TriggerStay:Ball"), Count("Ball.TriggerStay:Zone"));
 }
 
+TEST_F(PhysicsContact, TriggerStaysWhileItsVisitorSleeps) {
+    Wall("Ground", {0, -1}, {10, 1});
+    Object* pocket = Wall("Pocket", {0, 0}, {2, 2});
+    Shape(pocket).SetTrigger(true);
+    Object* ball = Ball("Ball", {0, 0});
+    Listen(pocket);
+    Steps(100);
+    ASSERT_TRUE(Body(ball).IsSleeping());
+    journal.clear();
+    Steps(10);
+    EXPECT_EQ(Count("Pocket.TriggerStay:Ball"), 10u);
+}
+
 TEST_F(PhysicsContact, CollisionNamesTheOtherAndWhereItTouched) {
     Object* ground = Wall("Ground", {0, -1}, {10, 1});
     ground->tag = "Ground";

@@ -106,6 +106,34 @@ TEST_F(PhysicsJoint, HingeLimitsHold) {
     }
 }
 
+// A rag-doll's limb is a child object with a body of its own, hinged to its parent's.
+TEST_F(PhysicsJoint, RagDollLimbStaysOnItsHinge) {
+    Wall("Ground", {0, -3}, {20, 1});
+    Object* torso = scene().CreateObject("Torso");
+    torso->AddComponent<Rigidbody>();
+    torso->AddComponent<BoxCollider>(Vec2{0.6f, 1});
+    Object* leg = torso->CreateChild("Leg");
+    leg->SetLocalPosition({0.2f, -1});
+    leg->AddComponent<Rigidbody>();
+    leg->AddComponent<BoxCollider>(Vec2{0.2f, 0.8f});
+    auto* hip = leg->AddComponent<HingeJoint>();
+    hip->SetConnectedBody(&Body(torso));
+    hip->SetAnchor({0, 0.5f});
+    hip->SetLimits(-45, 45);
+    hip->SetUseLimits(true);
+    Body(torso).SetAngularVelocity(120);
+    auto gap = [&] { return Vec2::Distance(leg->TransformPoint({0, 0.5f}), torso->TransformPoint({0.2f, -0.5f})); };
+    float widest = 0;
+    for (int i = 0; i < 150; ++i) {
+        Steps(1);
+        widest = std::max(widest, gap());
+        ASSERT_LE(std::abs(hip->JointAngle()), 50) << "step " << i << " (a limit gives a little on impact)";
+    }
+    EXPECT_LT(widest, 0.1f) << "the hinge gives a little on impact, no more";
+    EXPECT_LT(gap(), 0.005f);
+    EXPECT_LT(torso->Position().y, -1) << "it fell to the ground";
+}
+
 TEST_F(PhysicsJoint, SpringSettlesWhereItsStiffnessHoldsTheWeight) {
     Object* ball = Ball("Ball", {0, -1});
     auto* spring = ball->AddComponent<SpringJoint>();
