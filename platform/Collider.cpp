@@ -36,29 +36,33 @@ void Collider::OnDisable() { Detach(); }
 // Switched off just before, so its exits are queued.
 void Collider::OnDestroy() { World().DeliverExitsOf(*this); }
 
-void Collider::Attach() {
-    PhysicsWorld& world = World();
+b2Body* Collider::TakeBody() {
     rigidbody_ = object().GetComponentInParent<Rigidbody>();
-    const Object& frame = rigidbody_ ? rigidbody_->object() : object();
-    if (rigidbody_) {
-        body_ = rigidbody_->EnsureBody();
-    } else {
-        b2BodyDef def;
-        body_ = ownBody_.Create(world.B2(), def, object());
-    }
-    layer_ = ClampedLayer(object().layer);
-    builtUnder_ = object().Parent();
-    attached_ = true;
-    world.Register(*this);
+    if (rigidbody_) return rigidbody_->EnsureBody();
+    b2BodyDef staticDef;
+    return ownBody_.Create(World().B2(), staticDef, object());
+}
 
+b2FixtureDef Collider::FixtureDef() const {
     b2FixtureDef def;
     def.friction = material_.friction;
     def.restitution = material_.bounciness;
     def.density = density_;
     def.isSensor = trigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    return def;
+}
+
+void Collider::Attach() {
+    body_ = TakeBody();
+    layer_ = ClampedLayer(object().layer);
+    builtUnder_ = object().Parent();
+    attached_ = true;
+    World().Register(*this);
+
+    const Object& frame = rigidbody_ ? rigidbody_->object() : object();
     Affine toBody = BodyFrame(frame).Inverse() * object().LocalToWorld() * Affine::TRS(offset_, 0, {1, 1});
-    ShapeBuilder builder(*body_, def, toBody, fixtures_);
+    ShapeBuilder builder(*body_, FixtureDef(), toBody, fixtures_);
     AddShapes(builder);
     manyShapes_ = fixtures_.size() > 1 || (fixtures_.size() == 1 && fixtures_[0]->GetShape()->GetChildCount() > 1);
     if (rigidbody_) rigidbody_->ShapesChanged();

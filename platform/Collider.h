@@ -8,6 +8,7 @@
 
 class b2Body;
 class b2Fixture;
+struct b2FixtureDef;
 
 namespace cp {
 
@@ -59,6 +60,9 @@ private:
     friend class PhysicsCallbacks;
 
     PhysicsWorld& World();
+    // The nearest Rigidbody's body, or a static one of its own.
+    b2Body* TakeBody();
+    b2FixtureDef FixtureDef() const;
     void Attach();
     void Detach();
     // Removes the shapes without telling the body, which is going away.
