@@ -11,7 +11,7 @@ struct Contact {
     Object* other = nullptr;             // the other collider's object
     Collider* otherCollider = nullptr;
     Collider* collider = nullptr;        // ours
-    Vec2 point;                          // first contact point (world), or the other's position for triggers
+    Vec2 point;                          // first contact point (world); for triggers and exits the other's position
     Vec2 normal;                         // from us towards the other
     Vec2 relativeVelocity;               // the other's velocity minus ours at the first contact
 };
