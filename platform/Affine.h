@@ -9,8 +9,8 @@ struct Affine {
     Vec2 t;
 
     static Affine TRS(Vec2 pos, float degrees, Vec2 scale) {
-        Vec2 xAxis = Vec2::FromAngle(degrees);  // the y axis is the x axis turned a quarter
-        return {xAxis.x * scale.x, xAxis.y * scale.x, -xAxis.y * scale.y, xAxis.x * scale.y, pos};
+        Vec2 xAxis = Vec2::FromAngle(degrees), yAxis = Vec2::FromAngle(degrees + 90.0f);
+        return {xAxis.x * scale.x, xAxis.y * scale.x, yAxis.x * scale.y, yAxis.y * scale.y, pos};
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + t.x, b * p.x + d * p.y + t.y}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
