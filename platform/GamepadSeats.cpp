@@ -37,4 +37,12 @@ bool GamepadSeats::Connected(int pad) const {
     return SeatOf(pad) >= 0 || std::find(waiting_.begin(), waiting_.end(), pad) != waiting_.end();
 }
 
+std::vector<int> GamepadSeats::Pads() const {
+    std::vector<int> out;
+    for (const auto& pad : seats_)
+        if (pad) out.push_back(*pad);
+    out.insert(out.end(), waiting_.begin(), waiting_.end());
+    return out;
+}
+
 }  // namespace cp

@@ -19,6 +19,8 @@ public:
     int SeatOf(int pad) const;
     std::optional<int> PadAt(int seat) const { return SeatStyle::Valid(seat) ? seats_[seat] : std::nullopt; }
     bool Connected(int pad) const;
+    // Every connected pad, seated or waiting.
+    std::vector<int> Pads() const;
 
 private:
     std::array<std::optional<int>, kSeatCount> seats_;
