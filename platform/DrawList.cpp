@@ -10,7 +10,7 @@ namespace cp {
 
 namespace {
 
-constexpr float kCurveTolerancePx = 0.2f;  // how far a chord may stray from the true curve
+constexpr float kCurveTolerancePx = 0.25f;  // how far a chord may stray from the true curve
 constexpr int kMaxSegments = 512;
 constexpr size_t kMaxBatchVertices = 1 << 16;
 constexpr float kMaxMiter = 4;
@@ -135,7 +135,11 @@ int DrawList::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
     return int(vertices_.size()) - 1;
 }
 
-void DrawList::AddTriangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+void DrawList::AddTriangle(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
 
 void DrawList::UseTexture(TextureId texture) {
     if ((texture != texture_ || vertices_.size() > kMaxBatchVertices) && !indices_.empty()) Flush();
@@ -143,11 +147,9 @@ void DrawList::UseTexture(TextureId texture) {
 }
 
 void DrawList::Flush() {
-    if (!indices_.empty()) {
+    if (!indices_.empty())
         backend_.DrawTriangles(vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()),
                                texture_);
-        trianglesDrawn_ += long(indices_.size() / 3);
-    }
     vertices_.clear();
     indices_.clear();
 }
@@ -404,9 +406,10 @@ void DrawList::AddJoin(std::vector<Section>& out, const StrokePoint& p, Vec2 dir
     float cross = Vec2::Cross(dirIn, dirOut);
     float turn = std::atan2(cross, Vec2::Dot(dirIn, dirOut)) * kRad2Deg;
     bool leftInner = cross > 0;
-    float shortest = std::min(lenIn, lenOut);
-    float innerMiter = std::min(miter, std::sqrt(1 + (shortest / std::max(hw, 1e-3f)) * (shortest / std::max(hw, 1e-3f))));
-    Vec2 innerDir = (m.SqrLength() > 0 ? m : Vec2{}) * (leftInner ? innerMiter : -innerMiter);
+    // On short segments the inner miter point would overshoot them; keep it within the shorter one.
+    float reach = std::min(lenIn, lenOut) / std::max(hw, 1e-3f);
+    float innerMiter = std::min(miter, std::sqrt(1 + reach * reach));
+    Vec2 innerDir = m * (leftInner ? innerMiter : -innerMiter);
     Vec2 inner = p.pos + innerDir * hw;
     Vec2 outerStart = leftInner ? -nIn : nIn;
     int segs = std::max(1, Segments(hw, turn));

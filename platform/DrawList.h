@@ -114,8 +114,6 @@ public:
     // ---------------------------------------------------------------- output
     // Hands everything queued to the backend (done by itself when the texture changes).
     void Flush();
-    // Triangles handed to the backend since the list was made.
-    long TrianglesDrawn() const { return trianglesDrawn_; }
 
 private:
     struct Section;
@@ -159,7 +157,6 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     TextureId texture_ = 0;
-    long trianglesDrawn_ = 0;
 };
 
 }  // namespace cp

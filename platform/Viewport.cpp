@@ -32,8 +32,8 @@ Affine Viewport::WorldToPixel(const Camera& camera) const {
 }
 
 Affine Viewport::OverlayToPixel() const {
-    float s = size.y / kOverlayReference.y;
-    return {s, 0, 0, -s, origin + size * 0.5f};
+    // Each axis on its own: whole-pixel areas are a hair off 16:9, and the edges must stay exact.
+    return {size.x / kOverlayReference.x, 0, 0, -size.y / kOverlayReference.y, origin + size * 0.5f};
 }
 
 Vec2 Viewport::WindowToWorld(const Camera& camera, Vec2 window) const {
@@ -51,10 +51,6 @@ Vec2 Viewport::OverlayToWindow(Vec2 overlay) const { return PixelToWindow(Overla
 Vec2 Viewport::WorldHalfExtents(const Camera& camera) const {
     float aspect = size.y > 0 ? size.x / size.y : kAspect;
     return {camera.HalfWidth(aspect), camera.orthographicSize};
-}
-
-bool Viewport::Contains(Vec2 pixel) const {
-    return pixel.x >= origin.x && pixel.y >= origin.y && pixel.x < origin.x + size.x && pixel.y < origin.y + size.y;
 }
 
 }  // namespace cp

@@ -38,7 +38,6 @@ struct Viewport {
     Vec2 OverlayToWindow(Vec2 overlay) const;
     // Half the visible width and height of the world through `camera`.
     Vec2 WorldHalfExtents(const Camera& camera) const;
-    bool Contains(Vec2 pixel) const;
 };
 
 }  // namespace cp

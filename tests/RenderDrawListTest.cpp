@@ -233,3 +233,22 @@ TEST_F(DrawListTest, ImagesAreNeverMirroredWhicheverWayUnitsPoint) {
         EXPECT_NEAR(v[2].pos.y, 510, 1e-3f);
     }
 }
+
+TEST_F(DrawListTest, DegenerateInputNeverYieldsBrokenVertices) {
+    list.Circle({10, 10}, 0, Color::White());
+    list.Rect({10, 10}, {0, 5}, 0, Color::White());
+    list.Polygon({{0, 0}, {5, 5}}, Color::White());
+    list.Polygon({{0, 0}, {5, 5}, {10, 10}}, Color::White());  // no area
+    list.Line({3, 3}, {3, 3}, 4, Color::White());
+    list.Polyline({{0, 0}, {0, 0}, {50, 0}, {50, 0}}, 4, Color::White());
+    list.Polyline({{0, 0}, {50, 0}, {0, 0}}, 6, Color::White());  // straight back on itself
+    list.Polyline({{0, 0}, {50, 0}, {50.01f, 30}, {0, 0.01f}}, 30, Color::White());  // joins wider than the segments
+    list.Star({0, 0}, 1, 10, 20, 0, Color::White());
+    list.Stroke({{{0, 0}, 0, Color::White()}, {{10, 0}, 0, Color::White()}});
+    for (auto& v : Drawn()) {
+        ASSERT_TRUE(std::isfinite(v.pos.x) && std::isfinite(v.pos.y));
+        ASSERT_TRUE(std::isfinite(v.color.a));
+    }
+    // Only the strokes that have length leave anything.
+    EXPECT_GT(backend.Triangles(), 0u);
+}

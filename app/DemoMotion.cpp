@@ -1,0 +1,16 @@
+#include "app/DemoMotion.h"
+
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+void DemoMotion::Update() {
+    float t = float(time().time);
+    object().SetPosition(centre + Vec2{radii.x * std::sin(frequency.x * t), radii.y * std::sin(frequency.y * t)});
+    object().SetLocalRotation(object().LocalRotation() + spin * time().deltaTime);
+}
+
+}  // namespace cp

@@ -1,0 +1,106 @@
+#include "platform/sdl/SdlApp.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/Scene.h"
+#include "platform/sdl/SdlFontService.h"
+#include "platform/sdl/SdlRenderBackend.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace cp {
+
+SdlApp::SdlApp(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
+    std::unique_ptr<SdlRenderBackend> backend;
+    if (!options_.headless) {
+        window_ = std::make_unique<SdlWindow>("Corner Party", int(options_.windowSize.x), int(options_.windowSize.y));
+        if (window_->Ok()) backend = SdlRenderBackend::ForWindow(window_->window());
+    } else if (!options_.screenshotPath.empty()) {
+        // No display: the same drawing in software, into memory.
+        backend = SdlRenderBackend::Offscreen(int(options_.headlessSize.x), int(options_.headlessSize.y));
+    }
+    drawing_ = backend != nullptr;
+    if (drawing_) {
+        engine_.SetRender(std::move(backend));
+        fonts_ = std::make_unique<SdlFontService>(engine_.render());
+    }
+    renderer_ = std::make_unique<WorldRenderer>(engine_.render(), fonts_.get());
+}
+
+// The renderer and fonts let go of their textures before the backend, and the backend before the window.
+SdlApp::~SdlApp() {
+    renderer_.reset();
+    fonts_.reset();
+    if (drawing_) engine_.SetRender(std::make_unique<NullRenderBackend>());
+    window_.reset();
+}
+
+// Sums of 1/60 drift; a hair of slack keeps "--at 1" at frame 60.
+bool SdlApp::Reached(float seconds) const { return elapsed_ + 1e-6 >= double(seconds); }
+
+bool SdlApp::Ready() const { return options_.headless || drawing_; }
+
+int SdlApp::Run() {
+    if (!Ready()) return 1;
+    return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+void SdlApp::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (onEvent) onEvent(e);
+        if (e.type == SDL_QUIT) engine_.Quit();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) HandleKey(e.key);
+    }
+}
+
+void SdlApp::HandleKey(const SDL_KeyboardEvent& key) {
+    bool altEnter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
+    if ((key.keysym.sym == SDLK_F11 || altEnter) && window_) window_->ToggleFullscreen();
+}
+
+float SdlApp::FrameTime() {
+    if (!options_.screenshotPath.empty()) return kFixedFrame;
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = lastCounter_ ? float(double(now - lastCounter_) / double(SDL_GetPerformanceFrequency())) : kFixedFrame;
+    lastCounter_ = now;
+    return dt;
+}
+
+bool SdlApp::TakeScreenshot() {
+    bool ok = engine_.render().SaveScreenshot(options_.screenshotPath);
+    if (ok) Log::Info("Screenshot " + options_.screenshotPath);
+    return ok;
+}
+
+int SdlApp::RunWindowed() {
+    bool shooting = !options_.screenshotPath.empty();
+    while (!engine_.QuitRequested()) {
+        PumpEvents();
+        float dt = FrameTime();
+        engine_.Tick(dt);
+        elapsed_ += dt;
+        renderer_->Draw(engine_.scene());
+        if (shooting && Reached(options_.at)) {
+            int code = TakeScreenshot() ? 0 : 1;
+            engine_.render().EndFrame();
+            return code;
+        }
+        engine_.render().EndFrame();
+        fonts_->EndFrame();
+    }
+    return 0;
+}
+
+int SdlApp::RunHeadless() {
+    float end = options_.at >= 0 ? options_.at : kDefaultHeadlessSeconds;
+    while (!engine_.QuitRequested() && !Reached(end)) {
+        engine_.Tick(kFixedFrame);
+        elapsed_ += kFixedFrame;
+    }
+    if (!drawing_) return 0;
+    renderer_->Draw(engine_.scene());
+    return TakeScreenshot() ? 0 : 1;
+}
+
+}  // namespace cp

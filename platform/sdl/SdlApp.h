@@ -1,0 +1,66 @@
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Vec2.h"
+#include "platform/WorldRenderer.h"
+
+namespace cp {
+
+class Engine;
+class SdlWindow;
+class SdlFontService;
+
+// Runs the engine in a window (or headless): polls events, ticks the engine
+// with the frame's time, draws the scene and its overlay, presents. With a
+// screenshot asked for, frames are a fixed 1/60 s and the run ends once the
+// picture is written.
+class SdlApp {
+public:
+    struct Options {
+        bool headless = false;
+        std::string screenshotPath;
+        float at = -1;  // seconds of game time: when to take the screenshot; the end of a headless run
+        Vec2 windowSize{1280, 720};
+        Vec2 headlessSize{1920, 1080};
+    };
+    static constexpr float kFixedFrame = 1.0f / 60.0f;
+    static constexpr float kDefaultHeadlessSeconds = 5;
+
+    SdlApp(Engine& engine, Options options);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Sees every SDL event before the app acts on it: the input backend's feed.
+    std::function<void(const SDL_Event&)> onEvent;
+    WorldRenderer& renderer() { return *renderer_; }
+    SdlWindow* window() const { return window_.get(); }
+
+    // Returns the process exit code.
+    int Run();
+
+private:
+    bool Ready() const;
+    bool Reached(float seconds) const;
+    void PumpEvents();
+    void HandleKey(const SDL_KeyboardEvent& key);
+    float FrameTime();
+    bool TakeScreenshot();
+    int RunWindowed();
+    int RunHeadless();
+
+    Engine& engine_;
+    Options options_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlFontService> fonts_;
+    std::unique_ptr<WorldRenderer> renderer_;
+    bool drawing_ = false;
+    double elapsed_ = 0;  // game seconds run so far
+    Uint64 lastCounter_ = 0;
+};
+
+}  // namespace cp
