@@ -1,18 +1,12 @@
 #pragma once
-#include <cstdint>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/OverlayWidget.h"
+#include "platform/PointerId.h"
 #include "platform/Vec2.h"
 
 namespace cp {
-
-// Who is pressing: a finger's id, -1 for the mouse, or a seat's keys or pad.
-using PointerId = int64_t;
-constexpr PointerId kMousePointer = -1;
-constexpr PointerId kKeyboardPointer = -2;
-constexpr PointerId kGamepadPointer = -3;
 
 // An overlay element that pointers press. Every pointer that went down on it
 // stays with it until it lifts; the first one drives it, and when that one

@@ -38,13 +38,17 @@ void Image::Draw(DrawList& list, const OverlayFrame& frame) const {
     } else {
         WidgetPaint::DrawCard(list, frame, frame.LocalCentre(), size, card);
     }
-    if (SeatStyle::Valid(mark)) {
-        list.PushTransform(frame.toOverlay);
-        float r = 0.3f * std::min(size.x, size.y);
-        WidgetPaint::Mark(list, SeatStyle::Of(mark).mark, frame.LocalCentre(), r, Color::White(),
-                          WidgetPaint::OutlineFor(Color::White()));
-        list.PopTransform();
-    }
+    DrawCentred(list, frame);
+}
+
+void Image::DrawCentred(DrawList& list, const OverlayFrame& frame) const {
+    if (picture.Empty() && !SeatStyle::Valid(mark)) return;
+    float side = std::min(frame.size.x, frame.size.y);
+    list.PushTransform(frame.toOverlay * Affine::TRS(frame.LocalCentre(), 0, {side, side}));
+    picture.Draw(list);
+    if (SeatStyle::Valid(mark))
+        WidgetPaint::Mark(list, SeatStyle::Of(mark).mark, {}, 0.3f, Color::White(), WidgetPaint::OutlineFor(Color::White()));
+    list.PopTransform();
 }
 
 void Image::DrawRadial(DrawList& list, const OverlayFrame& frame, float amount) const {
@@ -53,7 +57,8 @@ void Image::DrawRadial(DrawList& list, const OverlayFrame& frame, float amount) 
     list.PushTransform(frame.toOverlay);
     bool round = std::abs(half.x - half.y) < 0.5f && cornerRadius >= half.x;
     if (round) {
-        list.Pie(c, half.x, 90, sweep, color);
+        // Always swept anticlockwise: a clockwise fill is the same wedge started further round.
+        list.Pie(c, half.x, sweep < 0 ? 90 + sweep : 90, std::abs(sweep), color);
     } else {
         // The pie cut by the box: the centre, the start and end rays, and every corner between.
         std::vector<Vec2> pts{c, c + BoxEdge(half, 90)};

@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/Color.h"
 #include "platform/OverlayWidget.h"
+#include "platform/Picture.h"
 
 namespace cp {
 
 // A flat rounded rectangle (or a circle, with the corners at half the
-// shorter side), optionally outlined, shadowed, partly filled and carrying
-// a seat's mark in the middle.
+// shorter side), optionally outlined, shadowed, partly filled, and carrying
+// a picture or a seat's mark in the middle. A clear colour draws no card,
+// only the picture.
 class Image : public OverlayWidget {
 public:
     // How much of the image fillAmount shows: all of it, a strip from one
@@ -23,10 +25,13 @@ public:
     // From the right, from the top, or anticlockwise.
     bool fillFromEnd = false;
     int mark = -1;  // a seat whose mark is drawn in the middle
+    // Drawn over the card, centred; one picture unit is the rectangle's shorter side.
+    Picture picture;
 
     void Draw(DrawList& list, const OverlayFrame& frame) const override;
 
 private:
+    void DrawCentred(DrawList& list, const OverlayFrame& frame) const;
     void DrawRadial(DrawList& list, const OverlayFrame& frame, float amount) const;
 };
 

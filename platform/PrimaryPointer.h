@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Control.h"
+#include "platform/PointerId.h"
 #include "platform/Vec2.h"
 
 namespace cp {

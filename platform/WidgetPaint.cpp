@@ -43,7 +43,7 @@ Vec2 WidgetPaint::LocalOffset(const OverlayFrame& frame, Vec2 overlay) {
 }
 
 void WidgetPaint::DrawCard(DrawList& list, const OverlayFrame& frame, Vec2 centre, Vec2 size, const Card& card) {
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0 || card.fill.a <= 0) return;
     InFrame in(list, frame);
     float r = std::min(card.cornerRadius, 0.5f * std::min(size.x, size.y));
     if (card.shadow)
@@ -58,7 +58,7 @@ void WidgetPaint::DrawCard(DrawList& list, const OverlayFrame& frame, Vec2 centr
 }
 
 void WidgetPaint::Mark(DrawList& list, SeatStyle::Mark mark, Vec2 c, float r, Color fill, Color outline) {
-    float w = std::max(2.0f, 0.14f * r);
+    float w = 0.14f * r;
     switch (mark) {
         case SeatStyle::Mark::CIRCLE:
             list.Circle(c, r, fill);
