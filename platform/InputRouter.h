@@ -47,8 +47,6 @@ public:
     const GamepadSeats& gamepads() const { return gamepads_; }
     size_t FingersDown() const { return fingers_.size(); }
     bool IsKeyDown(std::string_view key) const { return keys_.count(std::string(key)) > 0; }
-    // The window's size and letterbox as of this frame.
-    const Viewport& viewport() const { return viewport_; }
 
 private:
     struct Finger {

@@ -17,8 +17,6 @@ public:
     Event<> onRelease;
 
     Vec2 Direction() const { return direction_; }
-    float Horizontal() const { return direction_.x; }
-    float Vertical() const { return direction_.y; }
     // Lets go as if the finger lifted (onRelease once); that finger no longer
     // drives the stick, even while it stays down.
     void ReleaseByCode() { ReleaseHolds(); }

@@ -32,10 +32,10 @@ public:
     };
 
     static std::vector<OverlayItem> Collect(Scene& scene);
-    static void Collect(Canvas& canvas, std::vector<OverlayItem>& out);
     static Hit HitTest(const std::vector<OverlayItem>& items, Vec2 overlay);
 
 private:
+    static void Collect(Canvas& canvas, std::vector<OverlayItem>& out);
     static void Walk(Object& parent, const OverlayItem& at, std::vector<OverlayItem>& out);
 };
 

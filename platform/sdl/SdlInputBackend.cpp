@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/PointerId.h"
 
 namespace cp {
 
@@ -88,7 +89,7 @@ void SdlInputBackend::Feed(const SDL_Event& e) {
 void SdlInputBackend::FeedMouse(const SDL_Event& e) {
     using T = InputEvent::Type;
     InputEvent m = Make(T::FINGER_MOVE);
-    m.finger = -1;
+    m.finger = kMousePointer;
     if (e.type == SDL_MOUSEMOTION) {
         if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
         m.pos = Normalised(e.motion.windowID, e.motion.x, e.motion.y);
