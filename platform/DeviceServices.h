@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Event.h"
+
 namespace cp {
 
 // What the device offers besides screen and sound.
@@ -13,6 +15,9 @@ public:
     virtual void KeepAwake(bool on) = 0;
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual void Share(const std::string& text) = 0;
+
+    // A short message for the player (what a share did, say) that the overlay may show.
+    Event<const std::string&> onNotice;
 };
 
 }  // namespace cp

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/InputRouter.h"
 #include "platform/Log.h"
 #include "platform/NullRenderBackend.h"
 #include "platform/QueuedInputBackend.h"
@@ -17,6 +18,7 @@ Engine::Engine()
       audio_(std::make_unique<RecordingAudioBackend>()),
       input_(std::make_unique<QueuedInputBackend>()),
       device_(std::make_unique<RecordingDeviceServices>()),
+      inputRouter_(std::make_unique<InputRouter>(*this)),
       scene_(std::make_unique<Scene>(*this, "")) {}
 
 // The scene goes first: its components still save and talk to the backends while torn down.
@@ -62,6 +64,7 @@ void Engine::SwitchScene(const std::string& name) {
 
 void Engine::Tick(float realDeltaTime) {
     ticking_ = true;
+    inputRouter_->Route(*scene_);
     scene_->Tick(realDeltaTime);
     ticking_ = false;
     if (!pendingScene_.empty()) SwitchScene(std::exchange(pendingScene_, std::string()));

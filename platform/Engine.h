@@ -16,6 +16,7 @@ class Scene;
 class Storage;
 class Settings;
 class SaveStore;
+class InputRouter;
 
 // What lives for the whole run: the backends, randomness and the current scene.
 // Scenes are built by name and replaced between frames.
@@ -34,6 +35,8 @@ public:
     AudioBackend& audio() { return *audio_; }
     InputBackend& input() { return *input_; }
     DeviceServices& device() { return *device_; }
+    // Hands each frame's input to the scene's controls before the scene runs.
+    InputRouter& inputRouter() { return *inputRouter_; }
     void SetRender(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
     void SetAudio(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
     void SetInput(std::unique_ptr<InputBackend> b) { input_ = std::move(b); }
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<SaveStore> saveStore_;
+    std::unique_ptr<InputRouter> inputRouter_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
