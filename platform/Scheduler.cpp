@@ -141,8 +141,6 @@ bool Scheduler::Poll(Routine::CoHandle h, Phase phase) {
             break;
         case Routine::Wait::SECONDS:
             if (!frame) return false;
-            // Armed on the first look, which happens in the frame the wait began.
-            if (p.resumeAt < 0) p.resumeAt = Now(p.realTime) + p.seconds;
             if (Now(p.realTime) < p.resumeAt) return false;
             break;
         case Routine::Wait::UNTIL:
@@ -172,6 +170,7 @@ void Scheduler::Resume(Routine::CoHandle h) {
     ++resumeDepth_;
     h.resume();
     --resumeDepth_;
+    Arm(h);
     // A nested routine starts at once and, if it needs no wait, hands back at once.
     while (!h.done() && p.wait == Routine::Wait::CHILD && !p.childStarted) {
         p.childStarted = true;
@@ -184,7 +183,14 @@ void Scheduler::Resume(Routine::CoHandle h) {
         ++resumeDepth_;
         h.resume();
         --resumeDepth_;
+        Arm(h);
     }
+}
+
+// A wait for seconds counts from the moment the routine began waiting.
+void Scheduler::Arm(Routine::CoHandle h) {
+    auto& p = h.promise();
+    if (!h.done() && p.wait == Routine::Wait::SECONDS && p.resumeAt < 0) p.resumeAt = Now(p.realTime) + p.seconds;
 }
 
 void Scheduler::FreeZombies() {

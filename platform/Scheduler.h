@@ -63,6 +63,7 @@ private:
     void Resume(Routine::CoHandle h);
     void Finish(size_t index);
     void FreeZombies();
+    void Arm(Routine::CoHandle h);
     double Now(bool realTime) const { return realTime ? clock_.unscaledTime : clock_.time; }
     bool OwnerGone(const Handle<Component>& owner, bool owned) const { return owned && !owner; }
 
