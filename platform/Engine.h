@@ -12,8 +12,8 @@
 
 namespace cp {
 
-class Scene;
 class InputRouter;
+class Scene;
 
 // What lives for the whole run: the backends, randomness and the current scene.
 // Scenes are built by name and replaced between frames.
@@ -56,11 +56,11 @@ private:
     void SwitchScene(const std::string& name);
 
     Random random_;
+    std::unique_ptr<InputRouter> inputRouter_;
     std::unique_ptr<RenderBackend> render_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<InputBackend> input_;
     std::unique_ptr<DeviceServices> device_;
-    std::unique_ptr<InputRouter> inputRouter_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
