@@ -14,11 +14,11 @@
 namespace cp {
 
 Engine::Engine()
-    : render_(std::make_unique<NullRenderBackend>()),
+    : inputRouter_(std::make_unique<InputRouter>(*this)),
+      render_(std::make_unique<NullRenderBackend>()),
       audio_(std::make_unique<RecordingAudioBackend>()),
       input_(std::make_unique<QueuedInputBackend>()),
       device_(std::make_unique<RecordingDeviceServices>()),
-      inputRouter_(std::make_unique<InputRouter>(*this)),
       scene_(std::make_unique<Scene>(*this, "")) {}
 
 // The scene goes first: its components still save and talk to the backends while torn down.

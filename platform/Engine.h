@@ -65,6 +65,7 @@ private:
     void SwitchScene(const std::string& name);
 
     Random random_;
+    std::unique_ptr<InputRouter> inputRouter_;
     std::unique_ptr<RenderBackend> render_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<InputBackend> input_;
@@ -72,7 +73,6 @@ private:
     std::unique_ptr<Storage> storage_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<SaveStore> saveStore_;
-    std::unique_ptr<InputRouter> inputRouter_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
