@@ -138,7 +138,7 @@ Player GameMaster::GetPlayerByPlayerID(int32_t seat) const {
     }
     if (!known) return p;
     p.canJoin = seat < people + bots;
-    p.isBot = seat >= people && p.canJoin;
+    p.isBot = p.canJoin && (seat >= people || demoMode);
     return p;
 }
 

@@ -54,6 +54,8 @@ public:
     int32_t testTotalBots = 0;
     DIFFICULTY_LEVEL testBotLevel = DIFFICULTY_LEVEL::EASY;
     std::string debugText;
+    // Watch mode: bots play every seat that takes part, and choices that wait for a person are made at once.
+    bool demoMode = false;
 
     // --- driver
     std::vector<GAME_NAME> selectedGameList;

@@ -63,6 +63,10 @@ TEST_F(GameMasterTest, SeatTable) {
         SetMode(c.g, c.p, c.bots);
         EXPECT_EQ(Seats(*gm), c.seats) << int(c.g) << " " << int(c.p) << " " << c.bots;
     }
+    SetMode(GMo::FLASH, PM::TWO_PLAYER, 1);
+    gm->demoMode = true;
+    EXPECT_EQ(Seats(*gm), "bbb-");
+    gm->demoMode = false;
     SetMode(GMo::FLASH, PM::TWO_PLAYER, 2);
     EXPECT_EQ(gm->GetTotalJoinedPlayers(), 4);
     EXPECT_FALSE(gm->GetPlayerByPlayerID(4).canJoin);
