@@ -5,6 +5,7 @@
 #include "app/AutoPlay.h"
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
+#include "app/SoakRunner.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
 #include "panels/TransitionPanel.h"
@@ -100,6 +101,10 @@ void BuildMain(Scene& s, const CommandLine& options) {
         gm->testTotalBots = options.bots;
         gm->testBotLevel = options.difficulty;
         s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
+    }
+    if (options.soak > 0) {
+        gm->isTesting = true;
+        s.CreateObject("Soak")->AddComponent<SoakRunner>()->matches = options.soak;
     }
 }
 

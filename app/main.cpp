@@ -47,7 +47,8 @@ int Run(const cp::CommandLine& cl) {
 
     cp::RegisterScenes(engine, cl);
     cp::RegisterDemoScene(engine);
-    std::string first = !cl.scene.empty() ? cl.scene : cl.games.empty() ? "Loading" : "Game";
+    bool straightIn = !cl.games.empty() || cl.soak > 0;
+    std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
     if (!engine.HasScene(first)) {
         std::fprintf(stderr, "cornerparty: unknown scene %s\n", first.c_str());
         return 2;
@@ -68,7 +69,8 @@ int Run(const cp::CommandLine& cl) {
     }
     app.renderer().SetOverlay(cp::OverlayRenderer::Draw);
     engine.LoadScene(first);
-    return app.Run();
+    int code = app.Run();
+    return code != 0 ? code : engine.ExitCode();
 }
 
 }  // namespace
