@@ -132,11 +132,17 @@ void BuildSeparateGame(Scene& s, const std::string& title) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, const CommandLine& options) {
-    engine.RegisterScene("Loading", BuildLoading);
-    engine.RegisterScene("Game", [options](Scene& s) { BuildMain(s, options); });
-    engine.RegisterScene("Pool8BallGame", [](Scene& s) { BuildSeparateGame(s, "Pool"); });
-    engine.RegisterScene("SeaBattleGame", [](Scene& s) { BuildSeparateGame(s, "Sea Battle"); });
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos) {
+    auto withChaos = [chaos](std::function<void(Scene&)> build) {
+        return [chaos, build](Scene& s) {
+            build(s);
+            if (chaos) s.CreateObject("ChaosMonkey")->AddComponent<ChaosMonkey>()->run = chaos;
+        };
+    };
+    engine.RegisterScene("Loading", withChaos(BuildLoading));
+    engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
+    engine.RegisterScene("Pool8BallGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
+    engine.RegisterScene("SeaBattleGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
 }
 
 }  // namespace cp

@@ -45,9 +45,11 @@ int Run(const cp::CommandLine& cl) {
     options.quitAt = cl.seconds;
     if (cl.headless && cl.seconds <= 0 && cl.screenshot.empty()) options.at = 1e7f;  // until the program quits
 
-    cp::RegisterScenes(engine, cl);
+    cp::ChaosMonkey::Run chaos;
+    chaos.seconds = cl.chaos;
+    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr);
     cp::RegisterDemoScene(engine);
-    bool straightIn = !cl.games.empty() || cl.soak > 0;
+    bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
     std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
     if (!engine.HasScene(first)) {
         std::fprintf(stderr, "cornerparty: unknown scene %s\n", first.c_str());
