@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "OverlayFixture.h"
 #include "PhysicsFixture.h"
 #include "platform/Image.h"
+#include "platform/TextRenderer.h"
+#include "services/GoalPanel.h"
 #include "services/HealthUI.h"
 #include "services/PhysicHelper.h"
+#include "services/PopupDamage.h"
 
 using namespace cp;
 
@@ -61,4 +65,111 @@ TEST(HealthUI, FillIsTheShareOfHealthClamped) {
     }
     ui->UpdateHealthBar(1, 3);  // the integer form divides as floats
     EXPECT_FLOAT_EQ(ui->healthBar->fillAmount, 1.0f / 3);
+}
+
+class GoalBanner : public OverlayFixture {
+protected:
+    GoalPanel* panel = canvasObject->CreateChild("Goal")->AddComponent<GoalPanel>();
+    Object& banner() { return panel->object(); }
+};
+
+TEST_F(GoalBanner, StartsHiddenWithItsOwnLook) {
+    EXPECT_EQ(banner().LocalScale(), Vec2(0, 0));
+    ASSERT_TRUE(panel->label);
+    EXPECT_EQ(panel->label->text, "GOAL!");
+    EXPECT_TRUE(panel->card);
+}
+
+TEST_F(GoalBanner, FacesTheSideThatScored) {
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        Vec2 at;
+        float degrees;
+    } cases[] = {
+        {"RIGHT", [&] { panel->Show(GoalPanel::Position::RIGHT); }, {400, 0}, 90},
+        {"LEFT", [&] { panel->Show(GoalPanel::Position::LEFT); }, {-400, 0}, -90},
+        {"middle", [&] { panel->Show(); }, {0, 0}, 0},
+    };
+    for (auto& c : cases) {
+        c.show();
+        EXPECT_EQ(banner().LocalPosition(), c.at) << c.name;
+        EXPECT_FLOAT_EQ(banner().LocalRotation(), c.degrees) << c.name;
+    }
+}
+
+TEST_F(GoalBanner, GrowsHoldsAndShrinks) {
+    panel->Show();
+    Seconds(0.15f);
+    EXPECT_GT(banner().LocalScale().x, 0.05f);
+    EXPECT_LT(banner().LocalScale().x, 0.95f);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(banner().LocalScale().x, 1);
+    Seconds(0.9f);  // 1.25 s in: still held
+    EXPECT_FLOAT_EQ(banner().LocalScale().x, 1);
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(banner().LocalScale().x, 0);
+}
+
+TEST_F(GoalBanner, ShowingAgainRestartsFromNothing) {
+    panel->Show(GoalPanel::Position::LEFT);
+    Seconds(0.5f);
+    ASSERT_FLOAT_EQ(banner().LocalScale().x, 1);
+    panel->Show(GoalPanel::Position::LEFT);
+    EXPECT_FLOAT_EQ(banner().LocalScale().x, 0);
+    Frames(1);
+    EXPECT_LT(banner().LocalScale().x, 0.2f);
+    Seconds(1.1f);  // the first showing would have begun shrinking by now
+    EXPECT_FLOAT_EQ(banner().LocalScale().x, 1);
+}
+
+TEST_F(GoalBanner, UnknownSideAndHide) {
+    panel->Show(GoalPanel::Position(7));
+    Frames(5);
+    EXPECT_EQ(banner().LocalScale(), Vec2(0, 0));
+    EXPECT_EQ(banner().LocalPosition(), Vec2(0, 0));
+    panel->Show(GoalPanel::Position::RIGHT);
+    Seconds(0.4f);
+    panel->Hide();
+    Seconds(0.5f);
+    EXPECT_EQ(banner().LocalScale(), Vec2(0, 0));
+}
+
+class DamagePopup : public EngineFixture {
+protected:
+    PopupDamage* Spawn(Vec2 at) {
+        Object* o = scene().CreateObject("Popup");
+        o->SetPosition(at);
+        o->AddComponent<TextRenderer>();
+        return o->AddComponent<PopupDamage>();
+    }
+};
+
+TEST_F(DamagePopup, ShowsTheDamageOrTheText) {
+    PopupDamage* p = Spawn({});
+    p->Setup(12);
+    EXPECT_EQ(p->text->text, "-12");
+    p->Setup("MISS");
+    EXPECT_EQ(p->text->text, "MISS");
+}
+
+TEST_F(DamagePopup, FliesOutSwellsVanishesAndGoes) {
+    PopupDamage* p = Spawn({3, 1});
+    Handle<Object> o = &p->object();
+    Frames(1);
+    Seconds(0.2f);
+    EXPECT_NEAR(o->LocalScale().x, 1.5f, 0.05f);
+    Seconds(0.15f);
+    EXPECT_FLOAT_EQ(o->LocalScale().x, 1.5f);
+    Vec2 landed = o->Position();
+    EXPECT_LE(std::abs(landed.x - 3), 2);
+    EXPECT_LE(std::abs(landed.y - 1), 2);
+    EXPECT_GT(Vec2::Distance(landed, {3, 1}), 0);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(o->LocalScale().x, 0);
+    EXPECT_EQ(o->Position(), landed);
+    Seconds(4.1f);  // 4.75 s in
+    EXPECT_TRUE(o);
+    Seconds(0.3f);
+    EXPECT_FALSE(o);
 }
