@@ -3,11 +3,15 @@
 #include "OverlayFixture.h"
 #include "PhysicsFixture.h"
 #include "platform/Image.h"
+#include "platform/ShapeRenderer.h"
 #include "platform/TextRenderer.h"
 #include "services/GoalPanel.h"
 #include "services/HealthUI.h"
 #include "services/PhysicHelper.h"
 #include "services/PopupDamage.h"
+#include "services/Rotator.h"
+#include "services/SpriteShadow.h"
+#include "services/TextureAnimator.h"
 
 using namespace cp;
 
@@ -172,4 +176,128 @@ TEST_F(DamagePopup, FliesOutSwellsVanishesAndGoes) {
     EXPECT_TRUE(o);
     Seconds(0.3f);
     EXPECT_FALSE(o);
+}
+
+class SpriteHelpers : public EngineFixture {};
+
+TEST_F(SpriteHelpers, ShadowCopiesTheCasterJustBehindIt) {
+    Object* tank = scene().CreateObject("Tank");
+    tank->SetPosition({1, 2});
+    tank->SetLocalRotation(30);
+    auto* body = tank->AddComponent<ShapeRenderer>();
+    body->SetShape(Shape::Circle(0.5f, Color::Hex(0x2F80ED)));
+    body->sortingLayer = 2;
+    body->order = 5;
+    tank->AddComponent<SpriteShadow>();
+    Frames(1);
+    Object* shadow = tank->FindChild("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    auto* r = shadow->GetComponent<ShapeRenderer>();
+    EXPECT_EQ(r->sortingLayer, 2);
+    EXPECT_EQ(r->order, 4);
+    EXPECT_EQ(r->color, Color(0, 0, 0, 70.0f / 255));
+    EXPECT_FLOAT_EQ(shadow->Rotation(), 30);  // turns with the caster, so its outline matches
+
+    tank->SetPosition({-3, 0});
+    body->SetShape(Shape::Rect({1, 1}, Color::White()));
+    Frames(1);
+    EXPECT_NEAR(shadow->Position().x, -3.2f, 1e-5);
+    EXPECT_NEAR(shadow->Position().y, -0.2f, 1e-5);
+    ASSERT_EQ(r->picture.shapes.size(), 1u);
+    EXPECT_EQ(r->picture.shapes[0].kind, ShapeKind::RECT);
+}
+
+// Frames told apart by their circle's radius: frame i has radius i + 1; the resting picture is a rect.
+class TextureAnimation : public EngineFixture {
+protected:
+    static constexpr float kFrame = 1.0f / 30;
+
+    TextureAnimator* Animated(bool isUI) {
+        Object* o = scene().CreateObject("Coin");
+        Picture rest{Shape::Rect({1, 1}, Color::White())};
+        if (isUI)
+            o->AddComponent<Image>()->picture = rest;
+        else
+            o->AddComponent<ShapeRenderer>()->picture = rest;
+        auto* a = o->AddComponent<TextureAnimator>();
+        a->isUI = isUI;
+        for (int i = 0; i < 4; ++i) a->frames.push_back(Picture{Shape::Circle(float(i + 1), Color::White())});
+        return a;
+    }
+    static std::string Shown(const TextureAnimator* a) {
+        auto* img = a->GetComponent<Image>();
+        const Picture& p = img ? img->picture : a->GetComponent<ShapeRenderer>()->picture;
+        if (p.shapes[0].kind == ShapeKind::RECT) return "rest";
+        return std::to_string(int(p.shapes[0].radius) - 1);
+    }
+    // What is shown after each of n frames of 1/30 s, repeats left out.
+    std::vector<std::string> Play(const TextureAnimator* a, int n) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < n; ++i) {
+            Frames(1, kFrame);
+            if (seen.empty() || seen.back() != Shown(a)) seen.push_back(Shown(a));
+        }
+        return seen;
+    }
+};
+
+TEST_F(TextureAnimation, OnceThroughSkipsTheFirstFrameAndPlaysAgainWhenSwitchedOn) {
+    for (bool isUI : {false, true}) {
+        TextureAnimator* a = Animated(isUI);
+        a->loop = false;
+        std::vector<std::string> once{"1", "2", "3", "rest"};
+        EXPECT_EQ(Play(a, 8), once) << "isUI " << isUI;
+        EXPECT_FALSE(a->enable);
+        a->object().SetActive(false);
+        a->object().SetActive(true);
+        EXPECT_EQ(Play(a, 8), once) << "isUI " << isUI << ", again";
+        a->object().Destroy();
+    }
+}
+
+TEST_F(TextureAnimation, OneFramePerStepAtTheFrameRate) {
+    TextureAnimator* a = Animated(false);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1, kFrame);
+        seen.push_back(Shown(a));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "0", "1", "2"}));
+    a->framesPerSecond = 10;  // three of our frames per step now
+    Frames(2, kFrame);
+    EXPECT_EQ(Shown(a), "2");
+    Frames(1, kFrame);
+    EXPECT_EQ(Shown(a), "3");
+}
+
+TEST_F(TextureAnimation, SwitchedOffShowsTheRestingPicture) {
+    TextureAnimator* a = Animated(false);
+    Frames(2, kFrame);
+    a->enable = false;
+    Frames(1, kFrame);
+    EXPECT_EQ(Shown(a), "rest");
+    EXPECT_EQ(a->currentFrame, 0);
+    a->SetTimerMax(1);  // overridden by the frame rate at the next step
+    a->enable = true;
+    Frames(1, kFrame);
+    EXPECT_EQ(Shown(a), "1");
+}
+
+class Spinning : public PhysicsFixture {};
+
+TEST_F(Spinning, TurnsTheObjectOrSpinsItsBody) {
+    Object* plain = scene().CreateObject("Fan");
+    plain->AddComponent<Rotator>();
+    Object* wheel = Ball("Wheel", {0, 0}, 0.5f, BodyType::KINEMATIC);
+    auto* wheelSpin = wheel->AddComponent<Rotator>();
+    Steps(50);  // 1 s
+    EXPECT_NEAR(plain->LocalRotation(), 120, 1e-2);  // 20 turns a minute
+    EXPECT_NEAR(Body(wheel).AngularVelocity(), 20, 1e-3);
+    EXPECT_NEAR(wheel->Rotation(), 20, 1);
+
+    wheelSpin->SetEnabled(false);
+    EXPECT_FLOAT_EQ(Body(wheel).AngularVelocity(), 0);
+    float stopped = wheel->Rotation();
+    Steps(10);
+    EXPECT_NEAR(wheel->Rotation(), stopped, 1e-3);
 }
