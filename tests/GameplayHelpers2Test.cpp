@@ -3,12 +3,17 @@
 #include "OverlayFixture.h"
 #include "PhysicsFixture.h"
 #include "platform/Image.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/ObjectPool.h"
+#include "platform/ParticleBurst.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/TextRenderer.h"
 #include "services/GoalPanel.h"
+#include "services/AutoDestroyParticle.h"
 #include "services/HealthUI.h"
 #include "services/PhysicHelper.h"
 #include "services/PopupDamage.h"
+#include "services/ResponsiveCamera.h"
 #include "services/Rotator.h"
 #include "services/SpriteShadow.h"
 #include "services/TextureAnimator.h"
@@ -300,4 +305,83 @@ TEST_F(Spinning, TurnsTheObjectOrSpinsItsBody) {
     float stopped = wheel->Rotation();
     Steps(10);
     EXPECT_NEAR(wheel->Rotation(), stopped, 1e-3);
+}
+
+// An effect whose burst sits on a child, as most effects are built.
+class ParticleCleanup : public EngineFixture {
+protected:
+    Object* Effect(bool pooled, bool onlyDeactivate, bool withBurst = true, bool looping = false) {
+        Template t = [=](Object& root) {
+            if (withBurst) root.CreateChild("Sparks")->AddComponent<ParticleBurst>()->loop = looping;
+            root.AddComponent<AutoDestroyParticle>()->OnlyDeactivate = onlyDeactivate;
+        };
+        return pooled ? scene().pool().Get("Sparks", t, nullptr, {}, 0) : scene().Instantiate(t);
+    }
+};
+
+TEST_F(ParticleCleanup, PutsTheEffectAwayOnceTheBurstIsOver) {
+    enum Outcome { POOLED, OFF, DESTROYED };
+    struct Case {
+        bool pooled, onlyDeactivate;
+        Outcome outcome;
+    } cases[] = {{true, false, POOLED}, {false, false, DESTROYED}, {true, true, OFF}, {false, true, OFF}};
+    for (auto& c : cases) {
+        Handle<Object> fx = Effect(c.pooled, c.onlyDeactivate);
+        size_t freeBefore = scene().pool().FreeCount("Sparks");
+        Seconds(0.45f);  // the burst is over, the first look is still to come
+        ASSERT_TRUE(fx);
+        EXPECT_TRUE(fx->ActiveSelf());
+        Seconds(0.1f);
+        std::string name = std::string(c.pooled ? "pooled" : "plain") + (c.onlyDeactivate ? ", only off" : "");
+        EXPECT_EQ(!fx, c.outcome == DESTROYED) << name;
+        if (fx) {
+            EXPECT_FALSE(fx->ActiveSelf()) << name;
+        }
+        EXPECT_EQ(scene().pool().FreeCount("Sparks"), freeBefore + (c.outcome == POOLED)) << name;
+        if (fx) fx->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(ParticleCleanup, StaysWhileParticlesLiveOrWhenThereAreNone) {
+    Handle<Object> looping = Effect(false, false, true, true);
+    Handle<Object> bare = Effect(false, false, false);
+    Seconds(3);
+    ASSERT_TRUE(looping);
+    EXPECT_TRUE(looping->ActiveSelf());
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->ActiveSelf());
+    looping->GetComponentInChildren<ParticleBurst>()->Stop();
+    Seconds(1);
+    EXPECT_FALSE(looping);
+}
+
+class SizedOutput : public NullRenderBackend {
+public:
+    Vec2 size;
+    Vec2 OutputSize() const override { return size; }
+};
+
+TEST_F(SpriteHelpers, CameraFollowsTheScreensShape) {
+    auto owned = std::make_unique<SizedOutput>();
+    SizedOutput* output = owned.get();
+    engine.SetRender(std::move(owned));
+    auto* tall = scene().CreateObject("Portrait")->AddComponent<Camera>();
+    auto* wide = scene().CreateObject("Landscape")->AddComponent<Camera>();
+    auto* rc = scene().CreateObject("Cameras")->AddComponent<ResponsiveCamera>();
+    rc->PortraitCamera = tall;
+    rc->LandscapeCamera = wide;
+    struct Case {
+        Vec2 screen;
+        bool portrait;
+    } cases[] = {{{1080, 1920}, true}, {{1920, 1080}, false}, {{1000, 1000}, true}, {{2340, 1080}, false}};
+    for (auto& c : cases) {
+        output->size = c.screen;
+        Frames(1);
+        Camera* on = c.portrait ? tall : wide;
+        Camera* off = c.portrait ? wide : tall;
+        EXPECT_TRUE(on->enabled()) << c.screen.x << "x" << c.screen.y;
+        EXPECT_FALSE(off->enabled()) << c.screen.x << "x" << c.screen.y;
+        EXPECT_EQ(scene().MainCamera(), on) << c.screen.x << "x" << c.screen.y;
+    }
 }
