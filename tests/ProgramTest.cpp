@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "match/GameRegistry.h"
+
 // Runs the real program headless, as a player's session would run it.
 class ProgramTest : public ::testing::Test {
 protected:
@@ -38,4 +40,11 @@ TEST_F(ProgramTest, InputChaosNeverFreezesAndEndsAtHome) {
     EXPECT_EQ(Run("--headless --chaos 45 --seed 11", out), 0) << out;
     EXPECT_NE(out.find("chaos summary: seconds=45"), std::string::npos) << out;
     EXPECT_NE(out.find("result=ok"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, ShortSoakPlaysWholeMatchesCleanly) {
+    if (cp::GameRegistry::Games().empty()) GTEST_SKIP() << "no game is built yet";
+    std::string out;
+    EXPECT_EQ(Run("--headless --soak 6 --seed 1", out), 0) << out;
+    EXPECT_NE(out.find("soak summary: matches=6"), std::string::npos) << out;
 }
