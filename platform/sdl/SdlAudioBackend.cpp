@@ -20,7 +20,8 @@ int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.
 
 int PitchHundredths(float pitch) { return int(std::lround(ClampPitch(pitch) * 100)); }
 
-// A free effects channel, or the one playing longest when all are busy.
+// A free effects channel, or the one playing longest when all are busy;
+// -1 when one came free in between.
 int EffectChannel() {
     int channel = Mix_GroupAvailable(kEffectsTag);
     return channel >= 0 ? channel : Mix_GroupOldest(kEffectsTag);
@@ -91,8 +92,10 @@ float SdlAudioBackend::SoundLength(const std::string& name) const {
 
 bool SdlAudioBackend::PlaySound(const std::string& name, float volume, float pitch) {
     if (!HasSound(name)) return false;
-    if (Mix_Chunk* chunk = Chunk(name, pitch)) {
-        int channel = EffectChannel();
+    Mix_Chunk* chunk = Chunk(name, pitch);
+    int channel = chunk ? EffectChannel() : -1;
+    // Channel -1 would mean every channel, the music's too.
+    if (channel >= 0) {
         Mix_Volume(channel, MixVolume(volume));
         Mix_PlayChannel(channel, chunk, 0);
     }
