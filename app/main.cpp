@@ -15,6 +15,7 @@
 #include "platform/SoundBank.h"
 #include "platform/Storage.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -63,6 +64,7 @@ int Run(const cp::CommandLine& cl) {
     }
     engine.SetAudio(HeadlessAudio(bank));
     if (!cl.headless) {
+        engine.SetAudio(std::make_unique<cp::SdlAudioBackend>(bank));
         auto input = std::make_unique<cp::SdlInputBackend>();
         auto* feed = input.get();
         engine.SetInput(std::move(input));
