@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/AutoPlay.h"
+#include "app/EscapeKey.h"
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
 #include "app/SoakRunner.h"
@@ -91,6 +92,7 @@ void BuildMain(Scene& s, const CommandLine& options) {
     Object* overlay = BuildMainOverlay(s);
     AddLoader(s, overlay);
 
+    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
     auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
     gm->gameHolderTrans = holder;
     gm->demoMode = options.demo;
