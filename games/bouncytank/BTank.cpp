@@ -147,9 +147,7 @@ void BTank::HandleAILogic_v2() {
         shootRayTimer += dt;
         if (shootRayTimer >= shootRayTime_AI) {
             shootRayTimer = 0;
-            auto hits = PhysicHelper::RayCastWithRefection(scene().physics(), MuzzlePosition(), MuzzleDirection(),
-                                                           kRayDistance, 2);
-            if (HasRivalDetected(hits)) RequestToFire();
+            if (HasRivalDetected(Sight(MuzzleDirection(), 2))) RequestToFire();
         }
         rotateTimer_AI += dt;
         if (rotateTimer_AI >= rotateTime_AI) {
@@ -169,9 +167,14 @@ bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {
 }
 
 bool BTank::CanMove() const {
-    auto hits = PhysicHelper::RayCastWithRefection(scene().physics(), MuzzlePosition(), Facing(), kRayDistance, 1);
+    auto hits = Sight(Facing(), 1);
     if (hits.empty()) return false;
     return Vec2::Distance(hits[0].point, object().Position()) > minDistanceToMove;
+}
+
+std::vector<RayHit> BTank::Sight(Vec2 direction, int maxHit) const {
+    if (RayHit pressed = MuzzleContact()) return {pressed};
+    return PhysicHelper::RayCastWithRefection(scene().physics(), MuzzlePosition(), direction, kRayDistance, maxHit);
 }
 
 }  // namespace cp

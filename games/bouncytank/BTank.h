@@ -59,6 +59,8 @@ protected:
 
 private:
     void Squash();
+    // What the bot's bouncing ray meets along `direction` from the muzzle.
+    std::vector<RayHit> Sight(Vec2 direction, int maxHit) const;
 };
 
 }  // namespace cp

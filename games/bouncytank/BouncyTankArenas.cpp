@@ -11,8 +11,8 @@ ArenaBuilder::Layout Diamond() {
     return {"Diamond",
             {Piece::Block({0, 0}, {1.7f, 1.7f}, 45), Piece::Block({-4.2f, 1.7f}, {2.0f, 0.35f}, 30),
              Piece::Block({4.2f, 1.7f}, {2.0f, 0.35f}, -30), Piece::Block({-4.2f, -1.7f}, {2.0f, 0.35f}, -30),
-             Piece::Block({4.2f, -1.7f}, {2.0f, 0.35f}, 30), Piece::Post({0, 3.0f}, 0.35f),
-             Piece::Post({0, -3.0f}, 0.35f)}};
+             Piece::Block({4.2f, -1.7f}, {2.0f, 0.35f}, 30), Piece::Post({0, 2.55f}, 0.35f),
+             Piece::Post({0, -2.55f}, 0.35f)}};
 }
 
 // Round bumpers throw bullets off at every angle.

@@ -269,6 +269,7 @@ bool MTank::CanMove() const {
 }
 
 RayHit MTank::LookOut(Vec2 direction) const {
+    if (RayHit pressed = MuzzleContact()) return pressed;
     uint32_t mask = kAllLayers & ~LayerBit(TankProjectile::kLayer);
     for (const RayHit& hit : scene().physics().RayCastAll(MuzzlePosition(), direction, PhysicsWorld::kUnbounded, mask,
                                                           true, OwnColliders()))

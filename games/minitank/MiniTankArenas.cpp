@@ -39,12 +39,12 @@ ArenaBuilder::Layout Fortress() {
              Piece::SpawnArea({5.8f, 0}, 0.6f)}};
 }
 
-// Slanted walls that split the floor into lanes crossing the middle.
+// Slanted walls that split the floor into lanes crossing the middle, and a bump on each long side.
 ArenaBuilder::Layout Zigzag() {
     return {"Zigzag",
             {Piece::Block({-4.6f, 1.0f}, {2.6f, 0.4f}, -35), Piece::Block({4.6f, -1.0f}, {2.6f, 0.4f}, -35),
              Piece::Block({-2.0f, -1.6f}, {2.2f, 0.4f}, 35), Piece::Block({2.0f, 1.6f}, {2.2f, 0.4f}, 35),
-             Piece::Post({0, 2.9f}, 0.35f), Piece::Post({0, -2.9f}, 0.35f), Piece::SpawnArea({0, 0}, 0.5f),
+             Piece::Post({0, 3.75f}, 0.5f), Piece::Post({0, -3.75f}, 0.5f), Piece::SpawnArea({0, 0}, 0.5f),
              Piece::SpawnArea({-2.6f, 2.4f}, 0.4f), Piece::SpawnArea({2.6f, -2.4f}, 0.4f)}};
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Collider.h"
 #include "platform/Glow.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
 #include "platform/ShapeRenderer.h"
 
@@ -32,6 +33,13 @@ std::vector<const Collider*> OneButtonTank::OwnColliders() const {
     std::vector<const Collider*> out;
     for (Collider* c : object().GetComponentsInChildren<Collider>(true)) out.push_back(c);
     return out;
+}
+
+RayHit OneButtonTank::MuzzleContact() const {
+    Vec2 at = MuzzlePosition();
+    Collider* c = scene().physics().OverlapPoint(at);
+    if (!c || c->object().IsDescendantOf(&object()) || &c->object() == &object()) return {};
+    return RayHit{c, &c->object(), at, -MuzzleDirection(), 0, 0};
 }
 
 // ---------------------------------------------------------------- motion

@@ -10,6 +10,7 @@
 #include "platform/Event.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RayHit.h"
 #include "platform/Rigidbody.h"
 #include "platform/Template.h"
 
@@ -73,6 +74,10 @@ public:
     TankShooter AsShooter();
     // The tank's own shapes, which its look-out rays must not stop at.
     std::vector<const Collider*> OwnColliders() const;
+    // The solid shape the muzzle is pressed into, as a hit right at the muzzle
+    // (empty when it is in the open). A ray starting there would pass through
+    // it, so the bots' rays look here first.
+    RayHit MuzzleContact() const;
 
     void Awake() override;
     void Update() override;

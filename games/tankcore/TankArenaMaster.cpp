@@ -28,6 +28,8 @@ void TankArenaMaster::Start() {
     if (!audioManager) audioManager = GetComponent<AudioManager>();
     SubcribeUiEvent();
     HideAllUIControl();
+    // A choice made before the first frame stands.
+    if (playRequested_) return;
     GameMaster* gm = Gm();
     if (gm && gm->gameMode == GameMaster::GAME_MODE::TOURNAMENT) {
         ShowMapSelection(false);
