@@ -21,7 +21,7 @@ BouncyTankGameMaster* Game() { return BouncyTankGameMaster::Instance; }
 }  // namespace
 
 void BTank::Start() {
-    if (ShapeRenderer* hull = bodySprite.Get()) hull->color = mainColor;
+    if (ShapeRenderer* hull = bodySpriteRenderer.Get()) hull->color = mainColor;
     loadedBulletCount = maxBullet;
 }
 

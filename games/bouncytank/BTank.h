@@ -10,7 +10,6 @@
 namespace cp {
 
 class BTankBulletUI;
-class ShapeRenderer;
 
 // A bouncy tank: one bullet that reloads in a second, and a bot that aims
 // with a ray that bounces off the walls as its bullet would.
@@ -22,10 +21,9 @@ public:
     static constexpr float kRayDistance = 1000;
 
     Handle<BTankBulletUI> bulletUI;
-    Handle<ShapeRenderer> bodySprite;  // takes mainColor
     Template bulletPrefab;
     std::string bulletKey;
-    Color mainColor = Color::White();
+    Color mainColor = Color::White();  // the hull takes it
 
     float loadBulletRate = 1;
     float loadBulletTimer = 0;

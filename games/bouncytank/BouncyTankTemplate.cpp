@@ -73,7 +73,7 @@ Template TankTemplate(int seat) {
         auto* tank = root.AddComponent<BTank>();
         tank->rb = body;
         tank->bodyTrans = hull;
-        tank->bodySprite = hullSprite;
+        tank->bodySpriteRenderer = hullSprite;
         tank->mainColor = SeatStyle::Of(seat).color;
         tank->bulletPointTrans = muzzle;
         tank->bulletPrefab = BulletTemplate();

@@ -34,8 +34,6 @@ void MTank::Awake() {
     loadedBulletCount = maxBullet;
     for (Object* mount : {misslePoint1.Get(), misslePoint2.Get()})
         if (mount) mount->SetActive(false);
-    if (!bodySpriteRenderer)
-        if (Object* body = bodyTrans.Get()) bodySpriteRenderer = body->GetComponentInChildren<ShapeRenderer>();
 }
 
 void MTank::Start() {

@@ -11,7 +11,6 @@ namespace cp {
 
 class HealthUI;
 class MTankBulletUI;
-class ShapeRenderer;
 
 // A mini tank: five shells that reload one a second, two homing missiles
 // from a pickup, 100 health, and a bot that looks along its barrel.
@@ -25,7 +24,6 @@ public:
 
     Handle<MTankBulletUI> bulletUI;
     Handle<HealthUI> healthUI;
-    Handle<ShapeRenderer> bodySpriteRenderer;
     Template bulletPrefab;
     std::string bulletKey;
     Template misslePrefab;

@@ -1,6 +1,7 @@
 #include "games/minitank/MiniTankTemplate.h"
 
 #include <string>
+#include <vector>
 
 #include "games/minitank/MBullet.h"
 #include "games/minitank/MTank.h"
@@ -38,8 +39,19 @@ constexpr int kProjectileLayer = 3;
 const Color kBrass = Color::Hex(0xFFE69A);
 const Color kBrassDark = Color::Hex(0xA8841C);
 
-Shape Rocket(float length, float width) {
-    return Shape::Capsule({length, width}, Color::Hex(0xF2F2F2)).Outline(Color::Hex(0x9E2B2B), width * 0.25f);
+// A rocket pointing along `angle`, centred at `at`, about 0.55 long at size 1.
+std::vector<Shape> Rocket(Vec2 at, float angle, float size) {
+    const Color body = Color::Hex(0xF2F2F2), trim = Color::Hex(0xEB5757), flame = Color::Hex(0xFFB347);
+    auto s = [size](Vec2 v) { return v * size; };
+    std::vector<Shape> parts{
+        Shape::Polygon({s({-0.2f, 0.04f}), s({-0.2f, -0.04f}), s({-0.32f, 0})}, flame),
+        Shape::Polygon({s({-0.18f, 0.05f}), s({-0.08f, 0.05f}), s({-0.22f, 0.14f})}, trim),
+        Shape::Polygon({s({-0.18f, -0.05f}), s({-0.08f, -0.05f}), s({-0.22f, -0.14f})}, trim),
+        Shape::Capsule(s({0.38f, 0.12f}), body).Outline(trim.Darker(0.3f), 0.025f * size),
+        Shape::Polygon({s({0.26f, 0}), s({0.12f, 0.065f}), s({0.12f, -0.065f})}, trim),
+    };
+    for (Shape& part : parts) part.At(at, angle);
+    return parts;
 }
 
 Template ShellTemplate() {
@@ -79,8 +91,7 @@ Template MissleTemplate() {
         auto* look = root.AddComponent<ShapeRenderer>();
         look->sortingLayer = kProjectileLayer;
         look->shadow = true;
-        look->picture = Picture{Shape::Polygon({{-0.2f, 0.13f}, {-0.08f, 0}, {-0.2f, -0.13f}}, Color::Hex(0xEB5757)),
-                                Rocket(0.42f, 0.12f), Shape::Circle(0.06f, Color::Hex(0xEB5757)).At({0.16f, 0})};
+        look->picture.shapes = Rocket({}, 0, 1.1f);
         Object* trailObject = root.CreateChild("Trail");
         trailObject->SetLocalPosition({-0.2f, 0});
         auto* trail = trailObject->AddComponent<TrailRenderer>();
@@ -125,8 +136,7 @@ Picture PickupPicture(MiniTankGame::PickupItemType type) {
             p.shapes.push_back(Shape::RoundedRect({0.11f, 0.34f}, 0.03f, ink));
             break;
         case T::MISSLE:
-            p.shapes.push_back(Rocket(0.34f, 0.1f).At({0, 0.08f}, 45));
-            p.shapes.push_back(Rocket(0.34f, 0.1f).At({0.06f, -0.08f}, 45));
+            for (const Shape& part : Rocket({0.02f, 0.02f}, 45, 0.95f)) p.shapes.push_back(part);
             break;
         case T::SCALE_DOWN:
             for (int i = 0; i < 4; ++i) {
@@ -173,7 +183,7 @@ Template TankTemplate(int seat) {
             auto* rocket = mount->AddComponent<ShapeRenderer>();
             rocket->sortingLayer = TankLook::kTankLayer;
             rocket->order = 3;
-            rocket->SetShape(Rocket(0.4f, 0.12f));
+            rocket->picture.shapes = Rocket({}, 0, 0.8f);
             mounts[i] = mount;
         }
         Object* muzzle = root.CreateChild("Muzzle");

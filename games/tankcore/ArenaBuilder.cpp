@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kFloorLayer = -12;
 constexpr int kMarkingLayer = -9;
-constexpr int kWallLayer = -4;
+constexpr int kPieceLayer = -4;
+// Over the pieces, so a piece against the rim comes out of it.
+constexpr int kRimLayer = -3;
 constexpr float kRimDepth = 1.6f;  // reaches past the screen's edge
 constexpr float kGrid = 1.2f;
 
@@ -86,7 +88,7 @@ void ArenaBuilder::BuildRim(Object& root, const Style& style) {
     Vec2 h = kHalfFloor;
     Object* rim = root.CreateChild("Rim");
     auto* look = rim->AddComponent<ShapeRenderer>();
-    look->sortingLayer = kWallLayer;
+    look->sortingLayer = kRimLayer;
     struct Band {
         Vec2 at, size;
     } bands[] = {{{0, -(h.y + kRimDepth / 2)}, {2 * (h.x + kRimDepth), kRimDepth}},
@@ -126,7 +128,7 @@ void ArenaBuilder::BuildPiece(Object& root, const Piece& piece, const Style& sty
     local.at = {};
     local.angle = 0;
     auto* look = o->AddComponent<ShapeRenderer>();
-    look->sortingLayer = kWallLayer;
+    look->sortingLayer = kPieceLayer;
     look->shadow = true;
     look->shadowOffset = {0.09f, -0.09f};
     look->picture.shapes.push_back(PieceShape(local, style));

@@ -12,6 +12,8 @@ namespace cp {
 
 void OneButtonTank::Awake() {
     if (!rb) rb = GetComponent<Rigidbody>();
+    if (!bodySpriteRenderer)
+        if (Object* body = bodyTrans.Get()) bodySpriteRenderer = body->GetComponentInChildren<ShapeRenderer>();
     rotatePoint = object().Position();
 }
 
@@ -175,8 +177,7 @@ void OneButtonTank::UnbindButton() {
 // ---------------------------------------------------------------- death
 
 void OneButtonTank::Wreck() {
-    if (Object* body = bodyTrans.Get())
-        for (auto* r : body->GetComponentsInChildren<ShapeRenderer>(true)) r->color = Color::Black();
+    if (ShapeRenderer* hull = bodySpriteRenderer.Get()) hull->color = Color::Black();
     for (Glow* light : object().GetComponentsInChildren<Glow>(true)) scene().Destroy(light);
 }
 

@@ -17,6 +17,7 @@
 namespace cp {
 
 class Collider;
+class ShapeRenderer;
 
 // The tank both tank games drive with one button: it turns on the spot while
 // the button is up, fires on a press, drives forward while the press is held
@@ -42,6 +43,7 @@ public:
     // --- parts of the template
     Handle<Rigidbody> rb;
     Handle<Object> bodyTrans;
+    Handle<ShapeRenderer> bodySpriteRenderer;  // the hull, under bodyTrans
     Handle<Object> bulletPointTrans;
     Template explosionPrefab;
     std::string explosionKey;  // the explosion's place in the object pool
@@ -92,7 +94,7 @@ protected:
     void BindButton(Button* button);
     // The common start of a shot: the tank stands still in FIRE.
     void EnterFire();
-    // The hull goes black and the lights go out.
+    // The hull goes black and the lights go out; tracks and the seat's mark stay.
     void Wreck();
     void Explode(float scale = 1);
 

@@ -13,6 +13,10 @@
 
 namespace cp {
 
+namespace {
+const std::string kNoScore = std::to_string(0);
+}  // namespace
+
 GameMaster* TankArenaMaster::Gm() { return GameMaster::Instance; }
 
 const char* TankArenaMaster::TankName(PLAYER p) {
@@ -68,7 +72,7 @@ void TankArenaMaster::HideAllUIControl() {
     for (SeatWiring& s : seats) {
         if (Button* b = s.fireButton.Get()) b->object().SetActive(false);
         if (Label* text = s.scoreText.Get()) {
-            text->text = "0";
+            text->text = kNoScore;
             if (Object* holder = text->object().Parent()) holder->SetActive(false);
         }
     }
@@ -103,7 +107,7 @@ void TankArenaMaster::PrepareSubRound() {
     for (PLAYER p : kAllPlayers) playerScoreList[p] = 0;
     SetClocksShown(true);
     for (SeatWiring& s : seats)
-        if (Label* text = s.scoreText.Get()) text->text = "0";
+        if (Label* text = s.scoreText.Get()) text->text = kNoScore;
     DestroyAllPlayers();
     DestroyMap();
     CreateMap();

@@ -67,7 +67,7 @@ TankHud::SeatParts TankHud::BuildSeat(Object& canvas, int seat) {
     mark->cornerRadius = 23;
     mark->mark = seat;
     parts.scoreText = Element(*holder, "Score", {26, 2}, {90, 90})->AddComponent<Label>();
-    parts.scoreText->text = "0";
+    parts.scoreText->text = std::to_string(0);
     parts.scoreText->style.size = 64;
     return parts;
 }
@@ -96,7 +96,7 @@ Label* TankHud::BuildClock(Object& canvas, bool top) {
     card->outlineWidth = 5;
     card->outlineColor = Color::Hex(0x8AB8FF);
     auto* label = o->AddComponent<Label>();
-    label->text = "60";
+    label->text = std::to_string(60);
     label->style.size = 64;
     return label;
 }
