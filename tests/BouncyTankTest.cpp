@@ -156,6 +156,22 @@ TEST_F(BouncyTankTest, ForcedEndsCountOnlyWhilePlayingAndTheRoundReportsOnce) {
     for (auto& h : game->livePlayers) EXPECT_EQ(ComponentOf<BTank>(h)->state, OneButtonTank::State::READY);
 }
 
+TEST_F(BouncyTankTest, BotsLookOutMoreOftenTheHarderTheMatch) {
+    using L = GameMaster::DIFFICULTY_LEVEL;
+    const std::pair<L, float> cases[] = {{L::EASY, 0.5f}, {L::MEDIUM, 0.3f}, {L::HARD, 0.2f}};
+    Play();
+    for (auto [level, rayTime] : cases) {
+        gm->difficultyLevel = level;
+        auto* bot = scene().Instantiate(game->Seat(PLAYER::RED).playerPrefab, Game())->GetComponent<BTank>();
+        bot->isBOT = true;
+        bot->Play();
+        EXPECT_FLOAT_EQ(bot->shootRayTime_AI, rayTime) << DifficultyText(level);
+        EXPECT_GE(bot->movingTime_AI, 2);
+        EXPECT_LE(bot->movingTime_AI, 4);
+        bot->object().Destroy();
+    }
+}
+
 TEST_F(BouncyTankTest, AGoneGameNoLongerHearsTheForcedEnd) {
     Play();
     gm->EndGames();

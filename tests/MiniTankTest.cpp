@@ -12,6 +12,7 @@
 #include "platform/Collider.h"
 #include "services/HealthUI.h"
 #include "platform/CameraShake.h"
+#include "panels/PauseControlPanel.h"
 #include "platform/RecordingDeviceServices.h"
 #include "platform/Scene.h"
 
@@ -219,6 +220,57 @@ TEST_F(MiniTankTest, AShellKillScoresForTheShooterAndTheVictimsSeatComesBackThre
     EXPECT_FALSE(wreck);
 }
 
+// The shell remembers the seat that fired it: the kill scores even though
+// the shooter's tank is gone by the time it lands.
+TEST_F(MiniTankTest, AShellLandingAfterItsShooterIsGoneStillScoresForTheSeat) {
+    Play();
+    MTank* blue = Tank(PLAYER::BLUE);
+    MTank* red = Tank(PLAYER::RED);
+    ASSERT_TRUE(blue && red);
+    red->currHealth = 10;
+    Place(red, {3, 0}, 90);
+    Place(blue, {-3, 0}, 0);
+    Key(kBlue, true);
+    Frames(1);
+    Key(kBlue, false);
+    blue->TakeDamage(100, red->AsShooter());
+    blue->object().Destroy();
+    Frames(1);
+    ASSERT_EQ(Tank(PLAYER::BLUE), nullptr);
+    for (int i = 0; i < 60 && red->state != OneButtonTank::State::DIED; ++i) Frames(1);
+    EXPECT_EQ(red->state, OneButtonTank::State::DIED);
+    EXPECT_EQ(game->playerScoreList.Get(PLAYER::BLUE), 1);
+    EXPECT_EQ(game->playerScoreList.Get(PLAYER::RED), 1);
+}
+
+// The bots' timings, drawn as each bot tank starts to play, by the match's difficulty.
+TEST_F(MiniTankTest, BotTimingsFollowTheDifficulty) {
+    using L = GameMaster::DIFFICULTY_LEVEL;
+    struct Case {
+        L level;
+        float rayTime;
+        int burstMin, burstMax;
+        float delayMin, delayMax;
+    } cases[] = {{L::EASY, 0.5f, 1, 1, 0.4f, 0.6f}, {L::MEDIUM, 0.3f, 2, 2, 0.3f, 0.5f}, {L::HARD, 0.2f, 3, 4, 0.3f, 0.5f}};
+    Play();
+    for (const Case& c : cases) {
+        gm->difficultyLevel = c.level;
+        for (int i = 0; i < 20; ++i) {
+            auto* bot = scene().Instantiate(game->Seat(PLAYER::RED).playerPrefab, Game())->GetComponent<MTank>();
+            bot->isBOT = true;
+            bot->Play();
+            EXPECT_FLOAT_EQ(bot->shootRayTime_AI, c.rayTime) << DifficultyText(c.level);
+            EXPECT_GE(bot->totalFirePerRequest_AI, c.burstMin);
+            EXPECT_LE(bot->totalFirePerRequest_AI, c.burstMax);
+            EXPECT_GE(bot->delayBetweenFire_AI, c.delayMin);
+            EXPECT_LE(bot->delayBetweenFire_AI, c.delayMax);
+            EXPECT_GE(bot->rotateTime_AI, 2);
+            EXPECT_LE(bot->rotateTime_AI, 4);
+            bot->object().Destroy();
+        }
+    }
+}
+
 TEST_F(MiniTankTest, AKillJustBeforeTheEndScoresButNoTankComesBack) {
     Play();
     MTank* blue = Tank(PLAYER::BLUE);
@@ -370,8 +422,10 @@ TEST_F(MiniTankTest, PickupsDropEveryFiveToNineSecondsInsideTheSpawnAreas) {
 }
 
 TEST_F(MiniTankTest, TheRoundEndsOnceWithItsSortedScoresSoundsAndOneVibration) {
+    ui->pauseControlPanelTrans->GetComponent<PauseControlPanel>()->position = PauseControlPanel::POSITION::TOP;
     Play();
     EXPECT_TRUE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
+    EXPECT_EQ(PausePosition(), PauseControlPanel::POSITION::RIGHT);
     EXPECT_EQ(audio().music, "music");
     EXPECT_FLOAT_EQ(game->audioManager->musicVolume, 0.4f);
     EXPECT_EQ(audio().CountPlayed("go"), 1);

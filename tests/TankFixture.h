@@ -6,6 +6,7 @@
 #include "games/minitank/MiniTankTemplate.h"
 #include "games/tankcore/OneButtonTank.h"
 #include "games/tankcore/TankArenaMaster.h"
+#include "panels/PauseControlPanel.h"
 #include "platform/InputEvent.h"
 #include "platform/Label.h"
 #include "platform/QueuedInputBackend.h"
@@ -23,6 +24,8 @@ protected:
         MatchFixture::SetUp();
         cp::GameRegistry::Register(cp::GAME_NAME::MINI_TANK, cp::BuildMiniTankTemplate);
         cp::GameRegistry::Register(cp::GAME_NAME::BOUNCY_TANK, cp::BuildBouncyTankTemplate);
+        ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>()->pauseButton =
+            ui->pauseControlPanelTrans->CreateChild("Pause button");
         cp::Object* cd = scene().CreateObject("Countdown");
         cd->AddComponent<cp::Label>();
         cd->AddComponent<cp::Countdown_v2>();
@@ -87,6 +90,9 @@ protected:
         tank->rotatePoint = at;
         tank->rb->SetPosition(at);
         tank->rb->SetRotation(degrees);
+    }
+    cp::PauseControlPanel::POSITION PausePosition() const {
+        return ui->pauseControlPanelTrans->GetComponent<cp::PauseControlPanel>()->position;
     }
     int Reports() const { return CountLog("TIE....") + CountLog("Has winner...."); }
     int DoubleReports() const {

@@ -33,6 +33,8 @@ std::vector<Vec2> CornerTriangle(float sx, float sy) {
     return pts;
 }
 
+float Corner(Vec2 size) { return std::min({0.14f, size.x * 0.5f, size.y * 0.5f}); }
+
 }  // namespace
 
 std::vector<Vec2> ArenaBuilder::FloorOutline() {
@@ -46,8 +48,7 @@ Shape ArenaBuilder::PieceShape(const Piece& piece, const Style& style) {
         return Shape::Circle(piece.size.x, style.wall).Gradient(style.wall.Darker(0.2f)).Outline(style.edge, 0.06f).At(piece.at);
     if (piece.kind == Piece::Kind::SPAWN_AREA)
         return Shape::Ring(piece.size.x, piece.size.x - 0.06f, Color::White().WithAlpha(0.07f)).At(piece.at);
-    float corner = std::min({0.14f, piece.size.x * 0.5f, piece.size.y * 0.5f});
-    return Shape::RoundedRect(piece.size, corner, style.wall)
+    return Shape::RoundedRect(piece.size, Corner(piece.size), style.wall)
         .Gradient(style.wall.Darker(0.2f))
         .Outline(style.edge, 0.06f)
         .At(piece.at, piece.angle);
@@ -145,18 +146,22 @@ void ArenaBuilder::BuildPiece(Object& root, const Piece& piece, const Style& sty
 }
 
 Picture ArenaBuilder::Thumbnail(const Layout& layout, const Style& style) {
-    constexpr float kScale = 0.085f;
+    constexpr float kScale = 0.095f;
+    // Brighter than the arena itself: a small picture has to read across the table.
+    const Color floor = Color::Lerp(style.floor, Color::White(), 0.1f);
     Picture p;
     std::vector<Vec2> outline = FloorOutline();
     for (Vec2& v : outline) v = v * kScale;
-    p.shapes.push_back(Shape::Polygon(outline, style.floor).Outline(style.wallTop, 0.012f));
+    p.shapes.push_back(Shape::Polygon(outline, floor).Outline(style.wallTop, 0.015f));
     for (const Piece& piece : layout.pieces) {
         Piece small = piece;
         small.at = piece.at * kScale;
         small.size = piece.size * kScale;
-        Shape s = PieceShape(small, style);
+        Shape s = piece.kind == Piece::Kind::SPAWN_AREA ? Shape::Circle(small.size.x, Color::White().WithAlpha(0.25f)).At(small.at)
+                                                         : PieceShape(small, style);
+        if (piece.kind == Piece::Kind::BLOCK) s.radius = Corner(piece.size) * kScale;
+        s.fill = s.gradientColor = piece.kind == Piece::Kind::SPAWN_AREA ? s.fill : style.wallTop;
         s.outlineWidth = 0;
-        if (piece.kind == Piece::Kind::SPAWN_AREA) s = Shape::Circle(small.size.x, Color::White().WithAlpha(0.15f)).At(small.at);
         p.shapes.push_back(s);
     }
     return p;
