@@ -1,42 +1,94 @@
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/Scenes.h"
+#include "app/SoundExport.h"
 #include "platform/Engine.h"
+#include "platform/InputRouter.h"
+#include "platform/OverlayRenderer.h"
+#include "platform/RecordingAudioBackend.h"
+#include "platform/SoundBank.h"
+#include "platform/Storage.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlDeviceServices.h"
+#include "platform/sdl/SdlInputBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
-// The few options there are so far; false for anything else.
-bool ParseOptions(int argc, char** argv, cp::SdlApp::Options& out) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "--headless")
-            out.headless = true;
-        else if (arg == "--screenshot" && hasValue)
-            out.screenshotPath = argv[++i];
-        else if (arg == "--at" && hasValue)
-            out.at = std::strtof(argv[++i], nullptr);
-        else
-            return false;
+// Headless runs hear nothing but still need each sound's length (emitters live that long).
+std::unique_ptr<cp::AudioBackend> HeadlessAudio(const cp::SoundBank& bank) {
+    auto audio = std::make_unique<cp::RecordingAudioBackend>();
+    for (const auto& name : cp::SoundBank::Names())
+        if (const cp::Pcm* pcm = bank.Get(name)) audio->lengths[name] = pcm->Seconds();
+    return audio;
+}
+
+int Run(const cp::CommandLine& cl) {
+    cp::SoundBank bank;
+    if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
+
+    cp::Engine engine;
+    uint64_t seed = cl.seedGiven ? cl.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine.random().Seed(seed);
+    engine.OpenStorage(cl.dataDir.empty() ? cp::Storage::DefaultDataDir() : cl.dataDir);
+
+    cp::SdlApp::Options options;
+    options.headless = cl.headless;
+    options.screenshotPath = cl.screenshot;
+    options.at = cl.screenshot.empty() ? cl.seconds : cl.screenshotAt;
+    options.quitAt = cl.seconds;
+    if (cl.headless && cl.seconds <= 0 && cl.screenshot.empty()) options.at = 1e7f;  // until the program quits
+
+    cp::ChaosMonkey::Run chaos;
+    chaos.seconds = cl.chaos;
+    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr);
+    cp::RegisterDemoScene(engine);
+    bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
+    std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
+    if (!engine.HasScene(first)) {
+        std::fprintf(stderr, "cornerparty: unknown scene %s\n", first.c_str());
+        return 2;
     }
-    return true;
+
+    cp::SdlApp app(engine, options);
+    if (!cl.headless && (!app.window() || !app.window()->Ok())) {
+        std::fprintf(stderr, "cornerparty: no display to open a window on (try --headless)\n");
+        return 1;
+    }
+    engine.SetAudio(HeadlessAudio(bank));
+    if (!cl.headless) {
+        engine.SetAudio(std::make_unique<cp::SdlAudioBackend>(bank));
+        auto input = std::make_unique<cp::SdlInputBackend>();
+        auto* feed = input.get();
+        engine.SetInput(std::move(input));
+        engine.SetDevice(std::make_unique<cp::SdlDeviceServices>(engine.inputRouter().gamepads()));
+        app.onEvent = [feed](const SDL_Event& e) { feed->Feed(e); };
+    }
+    app.renderer().SetOverlay(cp::OverlayRenderer::Draw);
+    engine.LoadScene(first);
+    int code = app.Run();
+    return code != 0 ? code : engine.ExitCode();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    cp::SdlApp::Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: cornerparty [--headless] [--screenshot FILE.png] [--at SECONDS]\n");
+    std::string error;
+    auto cl = cp::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!cl) {
+        std::fprintf(stderr, "cornerparty: %s\n%s", error.c_str(), cp::CommandLine::Usage().c_str());
         return 2;
     }
-    cp::Engine engine;
-    cp::RegisterDemoScene(engine);
-    engine.LoadScene(cp::kDemoScene);
-    cp::SdlApp app(engine, options);
-    app.renderer().SetOverlay(cp::DrawDemoOverlay);
-    return app.Run();
+    if (cl->help) {
+        std::fputs(cp::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    return Run(*cl);
 }

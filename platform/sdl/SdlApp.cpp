@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlApp.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/NullRenderBackend.h"
@@ -75,7 +77,7 @@ bool SdlApp::TakeScreenshot() {
 
 int SdlApp::RunWindowed() {
     bool shooting = !options_.screenshotPath.empty();
-    while (!engine_.QuitRequested()) {
+    while (!engine_.QuitRequested() && !(options_.quitAt > 0 && Reached(options_.quitAt))) {
         PumpEvents();
         float dt = FrameTime();
         engine_.Tick(dt);
@@ -93,12 +95,19 @@ int SdlApp::RunWindowed() {
 }
 
 int SdlApp::RunHeadless() {
-    float end = options_.at >= 0 ? options_.at : kDefaultHeadlessSeconds;
+    float shotAt = options_.at >= 0 ? options_.at : kDefaultHeadlessSeconds;
+    float end = options_.quitAt > 0 ? std::max(options_.quitAt, drawing_ ? shotAt : 0.0f) : shotAt;
+    bool shot = false;
     while (!engine_.QuitRequested() && !Reached(end)) {
         engine_.Tick(kFixedFrame);
         elapsed_ += kFixedFrame;
+        if (drawing_ && !shot && Reached(shotAt)) {
+            renderer_->Draw(engine_.scene());
+            if (!TakeScreenshot()) return 1;
+            shot = true;
+        }
     }
-    if (!drawing_) return 0;
+    if (!drawing_ || shot) return 0;
     renderer_->Draw(engine_.scene());
     return TakeScreenshot() ? 0 : 1;
 }

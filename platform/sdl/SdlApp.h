@@ -24,6 +24,7 @@ public:
         bool headless = false;
         std::string screenshotPath;
         float at = -1;  // seconds of game time: when to take the screenshot; the end of a headless run
+        float quitAt = 0;  // seconds of game time after which the run ends (0: when closed or shot)
         Vec2 windowSize{1280, 720};
         Vec2 headlessSize{1920, 1080};
     };

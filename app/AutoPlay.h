@@ -1,0 +1,17 @@
+#pragma once
+#include <vector>
+
+#include "match/GameName.h"
+#include "platform/Component.h"
+
+namespace cp {
+
+// Skips the menus: once the driver has started, hands it the games to play.
+class AutoPlay : public Component {
+public:
+    std::vector<GAME_NAME> games;
+
+    void Start() override;
+};
+
+}  // namespace cp

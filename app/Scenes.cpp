@@ -1,0 +1,150 @@
+#include "app/Scenes.h"
+
+#include <string>
+
+#include "app/AutoPlay.h"
+#include "app/EscapeKey.h"
+#include "app/HelloScene.h"
+#include "app/LoadScene.h"
+#include "app/SoakRunner.h"
+#include "match/GameMaster.h"
+#include "panels/MainOverlay.h"
+#include "panels/TransitionPanel.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "services/AudioMaster.h"
+
+namespace cp {
+
+namespace {
+
+Object* Element(Object* parent, const char* name, Vec2 size, Vec2 pos) {
+    Object* o = parent->CreateChild(name);
+    o->AddComponent<RectTransform>()->sizeDelta = size;
+    o->SetLocalPosition(pos);
+    return o;
+}
+
+Label* Text(Object* parent, const std::string& text, float size, Vec2 pos) {
+    auto* label = Element(parent, "Label", {1600, size * 1.6f}, pos)->AddComponent<Label>();
+    label->text = text;
+    label->style.size = size;
+    return label;
+}
+
+Object* OverlayRoot(Scene& s) {
+    s.CreateObject("Main Camera")->AddComponent<Camera>();
+    Object* root = s.CreateObject("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<RectTransform>()->Stretch();
+    return root;
+}
+
+LoadScene* AddLoader(Scene& s, Object* canvas) {
+    auto* loader = s.CreateObject("LoadScene")->AddComponent<LoadScene>();
+    Object* indicator = Element(canvas, "Loading", {900, 200}, {0, -300});
+    Text(indicator, "Loading...", 48, {0, 50});
+    Object* track = Element(indicator, "Track", {800, 40}, {0, -30});
+    auto* trackImg = track->AddComponent<Image>();
+    trackImg->color = Color::Hex(0x2C3358);
+    trackImg->cornerRadius = 20;
+    auto* bar = Element(track, "Bar", {800, 40}, {})->AddComponent<Image>();
+    bar->color = Color::Hex(0xF2C94C);
+    bar->cornerRadius = 20;
+    bar->fillMethod = Image::FillMethod::HORIZONTAL;
+    bar->fillAmount = 0;
+    loader->loadingIndicator = indicator;
+    loader->progressBar = bar;
+    indicator->SetActive(false);
+    return loader;
+}
+
+// Opens the scene's curtain on its first frame.
+class OpenCurtain : public Component {
+public:
+    void Start() override {
+        if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
+    }
+};
+
+void BuildLoading(Scene& s) {
+    Object* canvas = OverlayRoot(s);
+    Text(canvas, "Corner Party", 150, {0, 80});
+    Text(canvas, "one screen, four corners", 48, {0, -60});
+    AddLoader(s, canvas);
+    BuildCurtain(s);
+    s.CreateObject("Hello")->AddComponent<HelloScene>();
+    s.CreateObject("Opener")->AddComponent<OpenCurtain>();
+}
+
+void BuildMain(Scene& s, const CommandLine& options) {
+    s.CreateObject("Main Camera")->AddComponent<Camera>();
+    Object* holder = s.CreateObject("GameHolder");
+    auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
+    for (const char* name : {"menu_music", "click", "back", "collect", "horn"}) audio->clips.push_back({name, name});
+    Object* overlay = BuildMainOverlay(s);
+    AddLoader(s, overlay);
+
+    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
+    auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
+    gm->gameHolderTrans = holder;
+    gm->demoMode = options.demo;
+    if (!options.games.empty()) {
+        gm->isTesting = true;
+        gm->testGameMode = options.mode;
+        gm->testPlayerMode = options.players;
+        gm->testTotalBots = options.bots;
+        gm->testBotLevel = options.difficulty;
+        s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
+    }
+    if (options.soak > 0) {
+        gm->isTesting = true;
+        s.CreateObject("Soak")->AddComponent<SoakRunner>()->matches = options.soak;
+    }
+}
+
+// Pool and sea battle come later; until then a sign and the way home.
+void BuildSeparateGame(Scene& s, const std::string& title) {
+    Object* canvas = OverlayRoot(s);
+    Object* card = Element(canvas, "Card", {1100, 600}, {});
+    card->AddComponent<Panel>();
+    Text(card, title, 110, {0, 140});
+    Text(card, "is on its way", 56, {0, 10});
+    Object* home = Element(card, "Home", {360, 140}, {0, -170});
+    auto* button = home->AddComponent<Button>();
+    auto* img = home->AddComponent<Image>();
+    img->color = Color::Hex(0x27AE60);
+    img->cornerRadius = 30;
+    img->shadow = true;
+    Text(home, "Home", 56, {});
+    AddLoader(s, canvas);
+    button->onClick += [] {
+        if (LoadScene::Instance) LoadScene::Instance->Load("Game");
+    };
+    BuildCurtain(s);
+    s.CreateObject("Opener")->AddComponent<OpenCurtain>();
+}
+
+}  // namespace
+
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos) {
+    auto withChaos = [chaos](std::function<void(Scene&)> build) {
+        return [chaos, build](Scene& s) {
+            build(s);
+            if (chaos) s.CreateObject("ChaosMonkey")->AddComponent<ChaosMonkey>()->run = chaos;
+        };
+    };
+    engine.RegisterScene("Loading", withChaos(BuildLoading));
+    engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
+    engine.RegisterScene("Pool8BallGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
+    engine.RegisterScene("SeaBattleGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
+}
+
+}  // namespace cp

@@ -1,0 +1,13 @@
+#pragma once
+#include "app/ChaosMonkey.h"
+#include "app/CommandLine.h"
+
+namespace cp {
+
+class Engine;
+
+// Registers every scene of the program by name: "Loading", "Game", "Pool8BallGame", "SeaBattleGame".
+// With a chaos run, every scene gets a monkey that carries on the run.
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos = nullptr);
+
+}  // namespace cp
