@@ -148,7 +148,8 @@ void RateUs(const Context& c) {
     }
     rate->rateButton = TextButton(card, "Rate", {320, 130}, {0, -190}, kPlay, "RATE", 56);
     rate->laterButton = IconButton(card, "Later", 120, {420, 240}, kSlateLighter, Icons::Close());
-    Object* hand = Element(card, "Hand", {120, 120}, {-115, -40});
+    // Starts where its hint loop ends, so the loop runs on without a jump.
+    Object* hand = Element(card, "Hand", {120, 120}, {120, -40});
     PanelKit::Picture(hand, Icons::Hand());
     rate->hand = hand;
 }
