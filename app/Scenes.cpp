@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/AutoPlay.h"
+#include "app/EscapeKey.h"
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
+#include "app/SoakRunner.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
 #include "panels/TransitionPanel.h"
@@ -90,6 +92,7 @@ void BuildMain(Scene& s, const CommandLine& options) {
     Object* overlay = BuildMainOverlay(s);
     AddLoader(s, overlay);
 
+    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
     auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
     gm->gameHolderTrans = holder;
     gm->demoMode = options.demo;
@@ -100,6 +103,10 @@ void BuildMain(Scene& s, const CommandLine& options) {
         gm->testTotalBots = options.bots;
         gm->testBotLevel = options.difficulty;
         s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
+    }
+    if (options.soak > 0) {
+        gm->isTesting = true;
+        s.CreateObject("Soak")->AddComponent<SoakRunner>()->matches = options.soak;
     }
 }
 
@@ -127,11 +134,17 @@ void BuildSeparateGame(Scene& s, const std::string& title) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, const CommandLine& options) {
-    engine.RegisterScene("Loading", BuildLoading);
-    engine.RegisterScene("Game", [options](Scene& s) { BuildMain(s, options); });
-    engine.RegisterScene("Pool8BallGame", [](Scene& s) { BuildSeparateGame(s, "Pool"); });
-    engine.RegisterScene("SeaBattleGame", [](Scene& s) { BuildSeparateGame(s, "Sea Battle"); });
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos) {
+    auto withChaos = [chaos](std::function<void(Scene&)> build) {
+        return [chaos, build](Scene& s) {
+            build(s);
+            if (chaos) s.CreateObject("ChaosMonkey")->AddComponent<ChaosMonkey>()->run = chaos;
+        };
+    };
+    engine.RegisterScene("Loading", withChaos(BuildLoading));
+    engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
+    engine.RegisterScene("Pool8BallGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
+    engine.RegisterScene("SeaBattleGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
 }
 
 }  // namespace cp

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ChaosMonkey.h"
 #include "app/CommandLine.h"
 
 namespace cp {
@@ -6,6 +7,7 @@ namespace cp {
 class Engine;
 
 // Registers every scene of the program by name: "Loading", "Game", "Pool8BallGame", "SeaBattleGame".
-void RegisterScenes(Engine& engine, const CommandLine& options);
+// With a chaos run, every scene gets a monkey that carries on the run.
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos = nullptr);
 
 }  // namespace cp

@@ -15,6 +15,7 @@
 #include "platform/SoundBank.h"
 #include "platform/Storage.h"
 #include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -45,9 +46,12 @@ int Run(const cp::CommandLine& cl) {
     options.quitAt = cl.seconds;
     if (cl.headless && cl.seconds <= 0 && cl.screenshot.empty()) options.at = 1e7f;  // until the program quits
 
-    cp::RegisterScenes(engine, cl);
+    cp::ChaosMonkey::Run chaos;
+    chaos.seconds = cl.chaos;
+    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr);
     cp::RegisterDemoScene(engine);
-    std::string first = !cl.scene.empty() ? cl.scene : cl.games.empty() ? "Loading" : "Game";
+    bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
+    std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
     if (!engine.HasScene(first)) {
         std::fprintf(stderr, "cornerparty: unknown scene %s\n", first.c_str());
         return 2;
@@ -60,6 +64,7 @@ int Run(const cp::CommandLine& cl) {
     }
     engine.SetAudio(HeadlessAudio(bank));
     if (!cl.headless) {
+        engine.SetAudio(std::make_unique<cp::SdlAudioBackend>(bank));
         auto input = std::make_unique<cp::SdlInputBackend>();
         auto* feed = input.get();
         engine.SetInput(std::move(input));
@@ -68,7 +73,8 @@ int Run(const cp::CommandLine& cl) {
     }
     app.renderer().SetOverlay(cp::OverlayRenderer::Draw);
     engine.LoadScene(first);
-    return app.Run();
+    int code = app.Run();
+    return code != 0 ? code : engine.ExitCode();
 }
 
 }  // namespace

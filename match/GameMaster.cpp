@@ -226,6 +226,7 @@ void GameMaster::CreateGameInstance(GAME_NAME game) {
 }
 
 void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList) {
+    onRoundReported(sortedPlayerScoreList, !roundReported_);
     if (roundReported_) {
         Log::Error("GameMaster => HandleEndRoundEvent => the game reported its round twice; ignored");
         return;

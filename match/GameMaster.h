@@ -67,6 +67,8 @@ public:
     Event<> onForceEndRound;
     // Raised 0.3 s after each round's end; the ad scheduler listens.
     Event<> onRoundEndAdRequest;
+    // Every report a game makes, and whether the driver took it (a second one is refused).
+    Event<const PlayerScoreList&, bool> onRoundReported;
 
     // --- trophies
     TROPHY selectedTrophy = TROPHY::EASY_3;

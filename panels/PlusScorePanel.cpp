@@ -40,7 +40,7 @@ void PlusScorePanel::ShowScore(PLAYER player, int32_t plusScore) {
     }
     Handle<Object> badgeHandle(badge);
     Invoke(1.0f, [this, player, plusScore, before, badgeHandle] {
-        plusText = "+" + std::to_string(plusScore);
+        plusText = std::string(1, '+').append(std::to_string(plusScore));
         shownScore[int(player)] = before + plusScore;
         Write(badgeHandle.Get(), std::to_string(before + plusScore));
         if (Object* plus = plusScoreText.Get()) {

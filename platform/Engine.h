@@ -58,8 +58,12 @@ public:
     // One frame of real time.
     void Tick(float realDeltaTime);
 
-    void Quit() { quitRequested_ = true; }
+    void Quit(int exitCode = 0) {
+        quitRequested_ = true;
+        exitCode_ = exitCode;
+    }
     bool QuitRequested() const { return quitRequested_; }
+    int ExitCode() const { return exitCode_; }
 
 private:
     void SwitchScene(const std::string& name);
@@ -78,6 +82,7 @@ private:
     std::string pendingScene_;
     bool ticking_ = false;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace cp

@@ -370,4 +370,6 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask, bool includ
     return found;
 }
 
+float PhysicsWorld::LastSolverStepMs() const { return world_->GetProfile().step; }
+
 }  // namespace cp

@@ -65,6 +65,9 @@ public:
     // Queries see poses as of the last step; this pushes objects moved by code since then.
     void SyncTransforms();
 
+    // Box2D's own time for its last step, in milliseconds: the bare solver cost without the engine around it.
+    float LastSolverStepMs() const;
+
     void Step(float dt);
 
 private:

@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/InputEvent.h"
+
+namespace cp {
+
+class QueuedInputBackend;
+
+// Presses random points of the screen with up to four fingers, random seat keys
+// and random gamepad input, across menus, games and scenes, and checks that the
+// game never freezes outside the pausing panel. At the end it goes home and
+// checks the home menu is there. One is placed in every scene; the run's state
+// lives in `Run`, which outlives them.
+class ChaosMonkey : public Component {
+public:
+    struct Run {
+        float seconds = 60;
+        double elapsed = 0;
+        std::array<float, 4> fingerLeft{};  // seconds each finger stays down; 0 = up
+        std::array<Vec2, 4> fingerAt{};
+        std::vector<std::pair<std::string, float>> keysHeld;
+        bool padsAdded = false;
+        bool finishing = false;
+        int presses = 0;
+        std::string failure;
+    };
+
+    Run* run = nullptr;
+
+    void Update() override;
+
+private:
+    QueuedInputBackend* Input() const;
+    void Press();
+    void MoveFingers();
+    void Keys();
+    void Pads();
+    bool OverForbidden(Vec2 window) const;
+    void Check();
+    void Finish();
+    void ReleaseAll();
+    void Inject(InputEvent e) const;
+};
+
+}  // namespace cp

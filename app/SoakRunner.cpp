@@ -1,0 +1,161 @@
+#include "app/SoakRunner.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "match/GameRegistry.h"
+#include "panels/UIMaster.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace cp {
+
+namespace {
+constexpr float kDefaultFixedStep = 0.02f;
+// Sound emitters and effects of a finished match have gone by then.
+constexpr float kSettleSeconds = 4;
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+}  // namespace
+
+void SoakRunner::Start() {
+    gm_ = GameMaster::Instance;
+    if (!gm_ || GameRegistry::Games().empty()) {
+        Fail("no driver or no games to play");
+        return;
+    }
+    gm_->demoMode = true;
+    gm_->onRoundReported += [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); };
+    began_ = std::chrono::steady_clock::now();
+    StartRoutine(Run());
+}
+
+SoakRunner::Counts SoakRunner::Measure() const {
+    return {scene().ObjectCount(), scene().scheduler().TimerCount(), scene().scheduler().RoutineCount()};
+}
+
+Routine SoakRunner::Run() {
+    co_await WaitSeconds{kSettleSeconds};
+    baseline_ = Measure();
+    while (done_ < matches && failure_.empty()) {
+        co_await PlayOneMatch();
+        if (!failure_.empty()) break;
+        gm_->EndGames();
+        if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
+        co_await WaitSeconds{kSettleSeconds};
+        Counts now = Measure();
+        maxObjects_ = std::max(maxObjects_, now.objects);
+        ++done_;
+        std::printf("soak match %d: %s rounds=%d objects=%zu timers=%zu routines=%zu\n", done_, setUp_.c_str(),
+                    rounds_, now.objects, now.timers, now.routines);
+        if (now.objects > baseline_.objects || now.timers > baseline_.timers || now.routines > baseline_.routines)
+            Fail("left behind after the match: objects " + std::to_string(now.objects) + "/" +
+                 std::to_string(baseline_.objects) + ", timers " + std::to_string(now.timers) + "/" +
+                 std::to_string(baseline_.timers) + ", routines " + std::to_string(now.routines) + "/" +
+                 std::to_string(baseline_.routines));
+    }
+    if (!failure_.empty()) co_return;  // already reported
+    PrintSummary();
+    engine().Quit(0);
+}
+
+Routine SoakRunner::PlayOneMatch() {
+    SetUpMatch();
+    while (!MatchOver() && failure_.empty()) {
+        WatchGame();
+        co_await NextFrame{};
+    }
+}
+
+void SoakRunner::SetUpMatch() {
+    Random& rnd = engine().random();
+    using GM = GameMaster;
+    std::vector<GAME_NAME> games = GameRegistry::Games();
+    gm_->difficultyLevel = GM::DIFFICULTY_LEVEL(rnd.Range(0, 3));
+    gm_->gameMode = rnd.Chance(0.5f) ? GM::GAME_MODE::FLASH : GM::GAME_MODE::TOURNAMENT;
+    gm_->playerMode = GM::PLAYER_MODE(rnd.Range(0, 5));
+    const int maxBots[] = {3, 2, 1, 0, 0};
+    const int minBots[] = {1, 0, 0, 0, 0};
+    int mode = int(gm_->playerMode);
+    gm_->totalBOTs = rnd.Range(minBots[mode], maxBots[mode] + 1);
+    if (gm_->gameMode == GM::GAME_MODE::TOURNAMENT && gm_->playerMode == GM::PLAYER_MODE::ONE_PLAYER) {
+        auto trophy = GM::TROPHY(rnd.Range(0, 3));  // the three-game cups keep a soak short
+        gm_->HandleTrophyButtonClick(trophy);
+        setUp_ = "TROPHY " + GM::GetTrophyInString(trophy) + " " + Describe();
+        return;
+    }
+    int count = gm_->gameMode == GM::GAME_MODE::FLASH ? 1 : 3;
+    std::vector<GAME_NAME> list;
+    for (int i = 0; i < count; ++i) list.push_back(games[rnd.Range(0, int(games.size()))]);
+    gm_->SetGameListToPlay(list);
+    setUp_ = Describe();
+}
+
+std::string SoakRunner::Describe() const {
+    std::string s = std::string(GameModeText(gm_->gameMode)) + " " + PlayerModeText(gm_->playerMode) +
+                    " bots=" + std::to_string(gm_->totalBOTs) + " " + DifficultyText(gm_->difficultyLevel) + " games=";
+    for (size_t i = 0; i < gm_->selectedGameList.size(); ++i)
+        s += std::string(i ? "," : "") + GameNameText(gm_->selectedGameList[i]);
+    return s;
+}
+
+bool SoakRunner::MatchOver() const {
+    UIMaster* ui = UIMaster::Instance;
+    if (!ui) return true;
+    if (gm_->gameMode == GameMaster::GAME_MODE::FLASH) return ui->IsShown(UIMaster::PANEL::END_MATCH);
+    // The champion panel stays; its medals are shown 0.4 s in.
+    return ui->IsShown(UIMaster::PANEL::CHAMPION) && !gm_->activeGameTrans;
+}
+
+void SoakRunner::WatchGame() {
+    Object* active = gm_->activeGameTrans.Get();
+    if (active && watched_ != active) {
+        watched_ = active;
+        reportsOfWatched_ = 0;
+        roundReported_ = false;
+        watchedSince_ = time().time;
+        const Clock& c = scene().clock();
+        if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
+            Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
+                 std::to_string(c.fixedDeltaTime));
+    }
+    if (watched_ && !roundReported_ && time().time - watchedSince_ > longestRound)
+        Fail(watched_->name + " never reported its round");
+}
+
+void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {
+    ++reportsOfWatched_;
+    if (!accepted || reportsOfWatched_ > 1) {
+        Fail((watched_ ? watched_->name : std::string("a game")) + " reported its round twice");
+        return;
+    }
+    roundReported_ = true;
+    ++rounds_;
+    for (PLAYER p : kAllPlayers)
+        if (!scores.Contains(p)) Fail("a score map without " + std::string(PlayerName(p)) + ": " + scores.ToString());
+}
+
+void SoakRunner::Fail(const std::string& why) {
+    if (!failure_.empty()) return;
+    failure_ = why;
+    Log::Error("soak FAILED: " + why);
+    PrintSummary();
+    engine().Quit(1);
+}
+
+void SoakRunner::PrintSummary() const {
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
+    std::printf("soak summary: matches=%d rounds=%d rounds_per_second=%.2f max_objects_between_matches=%zu "
+                "baseline_objects=%zu peak_memory_kb=%ld result=%s\n",
+                done_, rounds_, wall > 0 ? rounds_ / wall : 0.0, maxObjects_, baseline_.objects, PeakMemoryKb(),
+                failure_.empty() ? "ok" : "FAILED");
+    std::fflush(stdout);
+}
+
+}  // namespace cp

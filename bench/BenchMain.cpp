@@ -1,0 +1,13 @@
+#include <benchmark/benchmark.h>
+
+void RegisterGameBenchmarks();
+
+// Our own main: the per-game benchmarks can only be listed once the games have registered.
+int main(int argc, char** argv) {
+    RegisterGameBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "match/GameRegistry.h"
+#include "platform/Engine.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The main scene playing one game with four bots, past its countdown.
+struct Match {
+    cp::Engine engine;
+    explicit Match(cp::GAME_NAME game) {
+        std::string dir = "/tmp/cp-bench-data";
+        std::filesystem::create_directories(dir);
+        engine.OpenStorage(dir);
+        cp::CommandLine cl;
+        cl.games = {game};
+        cl.demo = true;
+        cl.players = cp::GameMaster::PLAYER_MODE::ONE_PLAYER;
+        cl.bots = 3;
+        cp::RegisterScenes(engine, cl);
+        engine.LoadScene("Game");
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < int(seconds / kFrame); ++i) engine.Tick(kFrame);
+    }
+};
+
+// One frame (input, update, physics, tweens, timers) of a game in full play,
+// next to Box2D's own share of it: the engine's overhead reads as the ratio.
+void GameFrame(benchmark::State& state, cp::GAME_NAME game) {
+    Match m(game);
+    m.Run(8);
+    double solverMs = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        m.engine.Tick(kFrame);
+        solverMs += m.engine.scene().physics().LastSolverStepMs();
+        ++steps;
+    }
+    state.counters["box2d_ms"] = steps ? solverMs / steps : 0;
+    state.counters["objects"] = double(m.engine.scene().ObjectCount());
+}
+
+// A whole 60 s round, headless, in wall time.
+void WholeRound(benchmark::State& state, cp::GAME_NAME game) {
+    for (auto _ : state) {
+        Match m(game);
+        m.Run(70);
+    }
+}
+
+}  // namespace
+
+// Called from main, once every game has registered itself.
+void RegisterGameBenchmarks() {
+    for (cp::GAME_NAME g : cp::GameRegistry::Games()) {
+        std::string name = cp::GameNameText(g);
+        benchmark::RegisterBenchmark(("GameFrame/" + name).c_str(), GameFrame, g)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WholeRound/" + name).c_str(), WholeRound, g)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+}

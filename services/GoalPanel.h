@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/TweenHandle.h"
+
+namespace cp {
+
+// The "GOAL!" banner of the ball games, on its own overlay rectangle: it pops
+// up facing the side that scored (or in the middle), then goes away by itself.
+// It brings a plain look (a card and a label) that a game may restyle.
+class GoalPanel : public Component {
+public:
+    enum class Position : int32_t { LEFT = 0, RIGHT = 1 };
+
+    Handle<Image> card;
+    Handle<Label> label;
+
+    void Awake() override;
+
+    void Show(Position pos);
+    void Show() { Play({0, 0}, 0); }
+    void Hide();
+
+private:
+    void BuildLook();
+    void Play(Vec2 at, float degrees);
+
+    TweenHandle showing_;
+};
+
+}  // namespace cp

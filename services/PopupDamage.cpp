@@ -1,0 +1,39 @@
+#include "services/PopupDamage.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+
+namespace cp {
+
+namespace {
+constexpr float kLife = 5;
+constexpr float kDrift = 2;  // farthest it flies in x and in y
+constexpr float kFlyTime = 0.3f;
+constexpr float kPopTime = 0.2f;  // each of grow, hold and shrink
+}  // namespace
+
+void PopupDamage::Awake() {
+    if (!text) text = GetComponent<TextRenderer>();
+}
+
+void PopupDamage::Setup(const std::string& message) {
+    if (TextRenderer* t = text.Get()) t->text = message;
+}
+
+void PopupDamage::Start() {
+    Object& self = object();
+    self.Destroy(kLife);
+    self.SetLocalScale(0);
+    Random& rnd = engine().random();
+    Vec2 target = self.Position() + Vec2{rnd.Range(-kDrift, kDrift), rnd.Range(-kDrift, kDrift)};
+    TweenManager& tweens = scene().tweens();
+    tweens.Move(&self, target, kFlyTime);
+    tweens.NewSequence(&self)
+        .Append(tweens.Scale(&self, maxScaleUp, kPopTime))
+        .AppendInterval(kPopTime)
+        .Append(tweens.Scale(&self, 0.0f, kPopTime));
+}
+
+}  // namespace cp

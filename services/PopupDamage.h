@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/TextRenderer.h"
+
+namespace cp {
+
+// Floating text over a hit ("-12"): it pops out to a nearby point, swells and vanishes.
+class PopupDamage : public Component {
+public:
+    Handle<TextRenderer> text;
+    float maxScaleUp = 1.5f;
+
+    void Awake() override;
+    void Start() override;
+
+    void Setup(int damageAmount) { Setup("-" + std::to_string(damageAmount)); }
+    void Setup(const std::string& message);
+};
+
+}  // namespace cp

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Camera.h"
+#include "platform/Component.h"
+
+namespace cp {
+
+// Uses one camera for a tall screen and another for a wide one, following the
+// window's shape as it changes.
+class ResponsiveCamera : public Component {
+public:
+    Handle<Camera> PortraitCamera;
+    Handle<Camera> LandscapeCamera;
+
+    void Update() override;
+
+private:
+    void Use(Camera* cam, bool on);
+};
+
+}  // namespace cp

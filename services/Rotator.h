@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Rigidbody.h"
+
+namespace cp {
+
+// Keeps its object spinning: through its body when it has one, by turning it otherwise.
+class Rotator : public Component {
+public:
+    float speed = 20;  // degrees per second for a body, turns per minute without one
+    Handle<Rigidbody> body;
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+};
+
+}  // namespace cp

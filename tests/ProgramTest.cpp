@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "match/GameRegistry.h"
+
+// Runs the real program headless, as a player's session would run it.
+class ProgramTest : public ::testing::Test {
+protected:
+    std::string dataDir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/cp-program-XXXXXX";
+        dataDir = mkdtemp(tmpl);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    // Exit status and everything the program printed.
+    int Run(const std::string& args, std::string& out) {
+        std::string cmd = std::string(CP_BINARY) + " --data " + dataDir + " " + args + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        int status = pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(ProgramTest, BadOptionSaysSoAndExitsWithTwo) {
+    std::string out;
+    EXPECT_EQ(Run("--players SEVEN", out), 2);
+    EXPECT_NE(out.find("bad value for --players: SEVEN"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, InputChaosNeverFreezesAndEndsAtHome) {
+    std::string out;
+    EXPECT_EQ(Run("--headless --chaos 45 --seed 11", out), 0) << out;
+    EXPECT_NE(out.find("chaos summary: seconds=45"), std::string::npos) << out;
+    EXPECT_NE(out.find("result=ok"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, ShortSoakPlaysWholeMatchesCleanly) {
+    if (cp::GameRegistry::Games().empty()) GTEST_SKIP() << "no game is built yet";
+    std::string out;
+    EXPECT_EQ(Run("--headless --soak 6 --seed 1", out), 0) << out;
+    EXPECT_NE(out.find("soak summary: matches=6"), std::string::npos) << out;
+}
