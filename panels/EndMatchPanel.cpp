@@ -35,14 +35,9 @@ void EndMatchPanel::OnEnable() {
         o->SetLocalScale(0);
         scene().tweens().Scale(o, 1.0f, 0.2f).SetDelay(1.5f).SetEase(Ease::IN_OUT_BOUNCE);
     }
-    StartRoutine(CyclePromoteImages());
+    slides_.Restart(gamePromoteImage.Get(), gamePromoteSprites);
 }
 
-Routine EndMatchPanel::CyclePromoteImages() {
-    for (size_t i = 0; !gamePromoteSprites.empty(); i = (i + 1) % gamePromoteSprites.size()) {
-        if (Image* img = gamePromoteImage.Get()) img->picture = gamePromoteSprites[i];
-        co_await WaitSeconds{2};
-    }
-}
+void EndMatchPanel::Update() { slides_.Step(time().deltaTime, gamePromoteImage.Get(), gamePromoteSprites); }
 
 }  // namespace cp

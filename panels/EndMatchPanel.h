@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Picture.h"
+#include "panels/SlideShow.h"
 
 namespace cp {
 
@@ -20,9 +21,10 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
-    Routine CyclePromoteImages();
+    SlideShow slides_;
 };
 
 }  // namespace cp

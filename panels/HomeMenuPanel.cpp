@@ -109,7 +109,7 @@ void HomeMenuPanel::OnEnable() {
     PanelKit::Show(promotePanelTrans, false);
     if (!PromotionFollowed() && !links.promotedGame.empty()) {
         Invoke(2, [this] { ShowPromotePanel(); });
-        StartRoutine(CyclePromoteImages());
+        slides_.Restart(gamePromoteImage.Get(), gamePromoteSprites);
     }
     AskForRatingWhenDue();
 }
@@ -138,14 +138,8 @@ void HomeMenuPanel::HidePromotePanel() {
         });
 }
 
-Routine HomeMenuPanel::CyclePromoteImages() {
-    for (size_t i = 0; !gamePromoteSprites.empty(); i = (i + 1) % gamePromoteSprites.size()) {
-        if (Image* img = gamePromoteImage.Get()) img->picture = gamePromoteSprites[i];
-        co_await WaitSeconds{2};
-    }
-}
-
 void HomeMenuPanel::Update() {
+    slides_.Step(time().deltaTime, gamePromoteImage.Get(), gamePromoteSprites);
     if (clickCountOnHideButton == 0) return;
     timer += time().deltaTime;
     if (timer >= kHiddenWindow) {

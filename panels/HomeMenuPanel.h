@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/Picture.h"
+#include "panels/SlideShow.h"
 #include "platform/TweenHandle.h"
 
 namespace cp {
@@ -50,10 +51,10 @@ private:
     void StartAttentionPulses();
     TweenHandle AttentionPulse(Object* target, float firstWait, float rest);
     void OpenUrl(const std::string& url);
-    Routine CyclePromoteImages();
     void AskForRatingWhenDue();
 
     std::vector<TweenHandle> pulses_;
+    SlideShow slides_;
     Vec2 promoteHome_;
     bool started_ = false;
     bool ratingAsked_ = false;
