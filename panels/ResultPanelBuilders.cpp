@@ -5,6 +5,7 @@
 #include "panels/EndMatchPanel.h"
 #include "panels/ForceEndRoundPanel.h"
 #include "panels/Icons.h"
+#include "panels/LoopAnimation.h"
 #include "panels/MainOverlay.h"
 #include "panels/MedalsUI.h"
 #include "panels/PanelBuilders.h"
@@ -122,7 +123,7 @@ void PlusScore(const Context& c) {
 void Champion(const Context& c) {
     Object* panel = MenuLayer(c.root, c.ui.championPanelTrans, "Champion");
     auto* champion = panel->AddComponent<ChampionPanel>();
-    Pic(panel, "Cup", 320, {0, 70}, Icons::Cup(kGold));
+    Pic(panel, "Cup", 320, {0, 70}, Icons::Cup(kGold))->object().AddComponent<LoopAnimation>()->maxScaleFactor = 1.1f;
     Text(panel, "Tournament over", 56, {0, -135}, {600, 80});
     Handle<Object>* trophies[] = {&champion->blueTrophyTrans, &champion->redTrophyTrans, &champion->yellowTrophyTrans,
                                   &champion->greenTrophyTrans};
