@@ -163,7 +163,7 @@ void Privacy(const Context& c) {
     privacy->urlPrivacyPolicy = c.options.links.privacyPolicy;
     Object* card = Dialog(panel, {1120, 780}, 0.8f);
     Text(card, "Before we play", 80, {0, 300});
-    Label* why = Text(card, "How old are you? Your age decides which ads may be shown.", 38, {0, 205}, {960, 110});
+    Label* why = Text(card, "How old are you? It decides which ads may be shown.", 38, {0, 205}, {1000, 110});
     why->wrap = true;
     why->style.color = kMist;
     privacy->yearOldText = Text(card, "18 Year(s) Old", 64, {0, 95});
