@@ -26,7 +26,7 @@ struct AdNotifications {
 
 // A banner or native view the service draws over the game.
 using AdViewId = int32_t;  // 0: none
-struct AdViewSpec {
+struct AdViewLayout {
     enum class Kind { BANNER, NATIVE };
     enum class Anchor { BOTTOM_CENTER, TOP_LEFT, TOP_RIGHT };
     Kind kind = Kind::BANNER;
@@ -56,7 +56,7 @@ public:
     virtual void SetAutoRetry(AdFormat format, bool on) = 0;
     AdNotifications& Notifications(AdFormat format) { return notifications_[size_t(format)]; }
 
-    virtual AdViewId CreateView(const AdViewSpec& spec) = 0;
+    virtual AdViewId CreateView(const AdViewLayout& layout) = 0;
     virtual void LoadView(AdViewId view) = 0;
     virtual void HideView(AdViewId view) = 0;
     virtual void DestroyView(AdViewId view) = 0;

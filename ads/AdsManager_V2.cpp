@@ -140,7 +140,7 @@ void AdsManager_V2::ShowAppOpenAds(const std::string& adPlacement) { Show(AdForm
 
 void AdsManager_V2::InitializeBannerAds() {
     if (bannerAdView) service->DestroyView(bannerAdView);
-    bannerAdView = service->CreateView({AdViewSpec::Kind::BANNER, AdViewSpec::Anchor::BOTTOM_CENTER, {}, {320, 50}, {}});
+    bannerAdView = service->CreateView({AdViewLayout::Kind::BANNER, AdViewLayout::Anchor::BOTTOM_CENTER, {}, {320, 50}, {}});
     service->LoadView(bannerAdView);
 }
 
@@ -161,8 +161,8 @@ void AdsManager_V2::InitializeNativeAds() {
         *v = 0;
     }
     const Color grey(0.5f, 0.5f, 0.5f, 1);
-    nativeAdView = service->CreateView({AdViewSpec::Kind::NATIVE, AdViewSpec::Anchor::TOP_LEFT, {0, 0}, {360, 300}, grey});
-    nativeAdView2 = service->CreateView({AdViewSpec::Kind::NATIVE, AdViewSpec::Anchor::TOP_RIGHT, {0, 0}, {360, 300}, grey});
+    nativeAdView = service->CreateView({AdViewLayout::Kind::NATIVE, AdViewLayout::Anchor::TOP_LEFT, {0, 0}, {360, 300}, grey});
+    nativeAdView2 = service->CreateView({AdViewLayout::Kind::NATIVE, AdViewLayout::Anchor::TOP_RIGHT, {0, 0}, {360, 300}, grey});
 }
 
 void AdsManager_V2::ShowNativeAd(const std::string& adPlacement) {

@@ -15,7 +15,7 @@ public:
     bool IsLoaded(AdFormat) const override { return false; }
     void Show(AdFormat, const std::string&) override {}
     void SetAutoRetry(AdFormat, bool) override {}
-    AdViewId CreateView(const AdViewSpec&) override { return 0; }
+    AdViewId CreateView(const AdViewLayout&) override { return 0; }
     void LoadView(AdViewId) override {}
     void HideView(AdViewId) override {}
     void DestroyView(AdViewId) override {}

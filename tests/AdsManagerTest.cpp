@@ -131,7 +131,7 @@ TEST_F(AdsManagerTest, BannersAndNativeViewsOnlyForKnownSizesAndPlacements) {
     ads->ShowBannerAds(1);  // no pre-made view of that size in this scene
     ads->InitializeBannerAds();
     ASSERT_EQ(service->views.size(), 1u);
-    EXPECT_EQ(service->views[0].anchor, AdViewSpec::Anchor::BOTTOM_CENTER);
+    EXPECT_EQ(service->views[0].anchor, AdViewLayout::Anchor::BOTTOM_CENTER);
     ads->largeBannerAdView = 7;
     for (int type : {-1, 5, 1}) ads->ShowBannerAds(type);
     EXPECT_EQ(service->loadedViews, (std::vector<AdViewId>{1, 7}));
@@ -139,7 +139,7 @@ TEST_F(AdsManagerTest, BannersAndNativeViewsOnlyForKnownSizesAndPlacements) {
     ads->InitializeNativeAds();
     ASSERT_EQ(service->views.size(), 3u);
     EXPECT_EQ(service->views[1].size, Vec2(360, 300));
-    EXPECT_EQ(service->views[2].anchor, AdViewSpec::Anchor::TOP_RIGHT);
+    EXPECT_EQ(service->views[2].anchor, AdViewLayout::Anchor::TOP_RIGHT);
     ads->ShowNativeAd("somewhere_else");
     ads->ShowNativeAd("test_native_placement_right");
     EXPECT_EQ(service->loadedViews.back(), ads->nativeAdView2);

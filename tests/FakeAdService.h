@@ -16,7 +16,7 @@ public:
     std::array<int, cp::kAdFormatCount> loads{};
     std::array<bool, cp::kAdFormatCount> autoRetry{};
     std::vector<std::pair<cp::AdFormat, std::string>> shown;
-    std::vector<cp::AdViewSpec> views;
+    std::vector<cp::AdViewLayout> views;
     std::vector<cp::AdViewId> loadedViews, hiddenViews, destroyedViews;
 
     void SetChildDirected(bool on) override { childDirected = on; }
@@ -30,8 +30,8 @@ public:
     bool IsLoaded(cp::AdFormat f) const override { return ready[size_t(f)]; }
     void Show(cp::AdFormat f, const std::string& placement) override { shown.push_back({f, placement}); }
     void SetAutoRetry(cp::AdFormat f, bool on) override { autoRetry[size_t(f)] = on; }
-    cp::AdViewId CreateView(const cp::AdViewSpec& spec) override {
-        views.push_back(spec);
+    cp::AdViewId CreateView(const cp::AdViewLayout& layout) override {
+        views.push_back(layout);
         return cp::AdViewId(views.size());
     }
     void LoadView(cp::AdViewId v) override { loadedViews.push_back(v); }
