@@ -5,10 +5,14 @@
 #include <string>
 
 #include "PartyGameFixture.h"
+#include "games/hockey4/Hockey4GameMaster.h"
+#include "games/hockey4/Hockey4Template.h"
+#include "games/hockey4/Hockey4_PaddleTouchpad.h"
 #include "games/pong/PongGameMaster.h"
 #include "games/pong/PongPaddle.h"
 #include "games/pong/PongTemplate.h"
 #include "platform/OverlayRenderer.h"
+#include "platform/Rigidbody.h"
 #include "platform/SeatStyle.h"
 #include "platform/WorldRenderer.h"
 #include "platform/sdl/SdlFontService.h"
@@ -106,4 +110,31 @@ TEST_F(PongPicturesTest, MidRound) {
         Vec2 at = paddle->object().Position() + (paddle->isVertical ? Vec2{0, 0.45f} : Vec2{0.45f, 0});
         EXPECT_LT(Distance(AtWorld(at), SeatStyle::Of(int(p)).color), 200) << PlayerName(p);
     }
+}
+
+class Hockey4PicturesTest : public GamePicturesTest {
+protected:
+    Hockey4PicturesTest() : GamePicturesTest(GAME_NAME::HOCKEY_4, BuildHockey4Template) {}
+};
+
+// Four people, each on their keys: every pad, score and mallet on show.
+TEST_F(Hockey4PicturesTest, MidRound) {
+    scene().CreateObject("Main Camera")->AddComponent<Camera>();
+    Seats(PM::FOUR_PLAYER, 0);
+    Create();
+    Seconds(2.3f);
+    Hockey4GameMaster* game = Hockey4GameMaster::Instance;
+    game->buckTrans->GetComponent<Rigidbody>()->SetVelocity({3, 1.5f});
+    for (const char* key : {"W", "Left", "G", "I"}) Key(key, true);
+    Seconds(0.6f);
+    Draw("hockey4");
+    for (PLAYER p : kAllPlayers) {
+        Object* mallet = game->PaddleOf(p)->Body() ? &game->PaddleOf(p)->object() : nullptr;
+        ASSERT_NE(mallet, nullptr);
+        // The rim of the mallet, outside its dome and mark.
+        Vec2 rim = mallet->Position() + Vec2{0.43f, 0};
+        EXPECT_LT(Distance(AtWorld(rim), SeatStyle::Of(int(p)).color), 200) << PlayerName(p);
+    }
+    Rgb puck = AtWorld(game->buckTrans->Position() + Vec2{0.2f, 0});
+    EXPECT_GT(puck.r + puck.g + puck.b, 600) << "the puck is the brightest thing on the table";
 }

@@ -27,6 +27,12 @@ protected:
         cp::GameRegistry::Register(game_, build_);
     }
 
+    // A fresh main scene and game registry, for a table of cases that each play from the start.
+    void Fresh() {
+        TearDown();
+        SetUp();
+    }
+
     void Seats(GM::PLAYER_MODE mode, int bots, GM::DIFFICULTY_LEVEL level = GM::DIFFICULTY_LEVEL::MEDIUM,
                bool demo = false) {
         gm->gameMode = GM::GAME_MODE::FLASH;

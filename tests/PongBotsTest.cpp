@@ -37,7 +37,7 @@ protected:
     PongBotsTest() : PartyGameFixture(GAME_NAME::PONG, BuildPongTemplate) {}
 
     RoundFigures Round(DL level, uint64_t seed) {
-        SetUp();
+        Fresh();
         AllBots(level);
         engine.random().Seed(seed);
         Create();
@@ -51,7 +51,6 @@ protected:
         RoundFigures f;
         for (PLAYER p : kAllPlayers) f.livesLost += game->initScore - game->playerScoreList.Get(p);
         f.returns = PaddleHits::count;
-        TearDown();
         return f;
     }
     RoundFigures Rounds(DL level, int seeds) {

@@ -281,7 +281,7 @@ TEST_F(PongTest, BotSwingsTowardsTheBallThatEntersItsArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PlayerName(c.seat));
-        SetUp();
+        Fresh();
         AllBots(DL::HARD);
         CreateInCountdown();
         ToPlay();
@@ -295,7 +295,6 @@ TEST_F(PongTest, BotSwingsTowardsTheBallThatEntersItsArea) {
         EXPECT_FLOAT_EQ(along, c.swingAlong);
         Seconds(0.25f);
         EXPECT_EQ(paddle->targetPosition, paddle->startPosition) << "back to rest";
-        TearDown();
     }
 }
 
@@ -327,16 +326,15 @@ TEST_F(PongTest, BotsReactLaterOnEasierLevels) {
     } cases[] = {{DL::HARD, 0, 0}, {DL::MEDIUM, 0.1f, 0.2f}, {DL::EASY, 0.1f, 0.3f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(DifficultyText(c.level));
-        SetUp();
+        Fresh();
         AllBots(c.level);
         CreateInCountdown();
         for (P p : kAllPlayers) {
             EXPECT_GE(game->PaddleOf(p)->triggerDelay, c.lo);
             EXPECT_LE(game->PaddleOf(p)->triggerDelay, c.hi);
         }
-        TearDown();
     }
-    SetUp();
+    Fresh();
     AllBots(DL::EASY);
     CreateInCountdown();
     ToPlay();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "games/common/BySeat.h"
 #include "games/common/PartyRound.h"
 #include "games/pong/PongBorder.h"
 #include "games/pong/PongPaddle.h"
@@ -19,17 +20,6 @@
 namespace cp {
 
 namespace {
-
-template <class T>
-const T& BySeat(PLAYER p, const T& blue, const T& red, const T& yellow, const T& green) {
-    switch (p) {
-        case PLAYER::BLUE: return blue;
-        case PLAYER::RED: return red;
-        case PLAYER::YELLOW: return yellow;
-        case PLAYER::GREEN: return green;
-    }
-    return blue;
-}
 
 void Show(Object* o, bool on) {
     if (o) o->SetActive(on);
