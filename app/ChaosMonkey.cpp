@@ -134,10 +134,10 @@ void ChaosMonkey::Pads() {
     InputEvent e = Make(rnd.Chance(0.5f) ? InputEvent::Type::PAD_AXIS : InputEvent::Type::PAD_BUTTON_DOWN);
     e.pad = rnd.Range(0, 2);
     if (e.type == InputEvent::Type::PAD_AXIS) {
-        e.axis = rnd.Chance(0.5f) ? "LeftX" : "LeftY";
+        e.axis.assign(rnd.Chance(0.5f) ? "LeftX" : "LeftY");
         e.value = rnd.Range(-1.0f, 1.0f);
     } else {
-        e.button = "A";
+        e.button = std::string("A");
         Inject(e);
         e.type = InputEvent::Type::PAD_BUTTON_UP;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TankFixture.h"
+#include "games/bouncytank/BouncyTankTemplate.h"
 #include "games/bouncytank/BTank.h"
 #include "games/bouncytank/BTankBullet.h"
 #include "games/bouncytank/BTankBulletUI.h"
@@ -12,7 +13,6 @@ using namespace cp;
 using GS = TankArenaMaster::GameState;
 using MS = OneButtonTank::MovementState;
 using Mode = GameMaster::PLAYER_MODE;
-using GMode = GameMaster::GAME_MODE;
 
 namespace {
 constexpr int kBlue = 0;
@@ -21,11 +21,13 @@ constexpr int kCorridors = 2;
 
 class BouncyTankTest : public TankFixture {
 protected:
+    BouncyTankTest() : TankFixture(GAME_NAME::BOUNCY_TANK, BuildBouncyTankTemplate) {}
+
     BouncyTankGameMaster* game = nullptr;
 
     void Open(Mode mode = Mode::TWO_PLAYER) {
-        Seats(mode, 0, GMode::FLASH);
-        StartGame(GAME_NAME::BOUNCY_TANK);
+        Seats(mode, 0);
+        StartGame();
         game = Master<BouncyTankGameMaster>();
         ASSERT_NE(game, nullptr);
         Seconds(0.5f);
@@ -142,13 +144,13 @@ TEST_F(BouncyTankTest, ForcedEndsCountOnlyWhilePlayingAndTheRoundReportsOnce) {
     EXPECT_EQ(game->gameState, GS::PREPARE);
     SkipToPlay();
     Seconds(5);
-    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(RoundsReported(), 0);
 
     gm->ForceEndRound();
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     gm->ForceEndRound();
     Seconds(70);
-    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(RoundsReported(), 1);
     EXPECT_EQ(DoubleReports(), 0);
     EXPECT_EQ(static_cast<RecordingDeviceServices&>(engine.device()).vibrations, std::vector<int>{-1});
     // Each end plays the victory clip twice: once for the sub-round, once for the round.
@@ -178,5 +180,5 @@ TEST_F(BouncyTankTest, AGoneGameNoLongerHearsTheForcedEnd) {
     Frames(2);
     EXPECT_EQ(BouncyTankGameMaster::Instance, nullptr);
     gm->ForceEndRound();
-    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(RoundsReported(), 0);
 }

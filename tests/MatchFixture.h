@@ -42,7 +42,6 @@ class MatchFixture : public EngineFixture {
 protected:
     std::string dataDir;
     std::vector<std::string> logLines;
-    cp::Log::Sink oldSink;
 
     cp::GameMaster* gm = nullptr;
     cp::UIMaster* ui = nullptr;
@@ -51,7 +50,7 @@ protected:
         char tmpl[] = "/tmp/cp-match-XXXXXX";
         dataDir = mkdtemp(tmpl);
         engine.OpenStorage(dataDir);
-        oldSink = cp::Log::SetSink([this](cp::Log::Level, const std::string& s) { logLines.push_back(s); });
+        cp::Log::SetSink([this](cp::Log::Level, const std::string& s) { logLines.push_back(s); });
         FakeGame::created = 0;
         FakeGame::reportAfter = 10;
         FakeGame::reportsPerInstance = 1;
@@ -64,7 +63,7 @@ protected:
 
     void TearDown() override {
         for (int g = 0; g < cp::kGameCount; ++g) cp::GameRegistry::Unregister(cp::GAME_NAME(g));
-        cp::Log::SetSink(oldSink);
+        cp::Log::SetSink(nullptr);  // back to the console, however often SetUp ran
         std::filesystem::remove_all(dataDir);
     }
 

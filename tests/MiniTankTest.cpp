@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "TankFixture.h"
+#include "games/minitank/MiniTankTemplate.h"
 #include "games/minitank/MBullet.h"
 #include "games/minitank/MTank.h"
 #include "games/minitank/MiniTankGame.h"
@@ -28,12 +29,14 @@ constexpr int kBlue = 0;
 
 class MiniTankTest : public TankFixture {
 protected:
+    MiniTankTest() : TankFixture(GAME_NAME::MINI_TANK, BuildMiniTankTemplate) {}
+
     MiniTankGame* game = nullptr;
 
     // People in the seats, nobody pressing anything; the first arena (an open middle).
     void Play(Mode mode = Mode::TWO_PLAYER, int arena = 0) {
-        Seats(mode, 0, GMode::FLASH);
-        StartGame(GAME_NAME::MINI_TANK);
+        Seats(mode, 0);
+        StartGame();
         game = Master<MiniTankGame>();
         ASSERT_NE(game, nullptr);
         Seconds(0.5f);
@@ -57,8 +60,8 @@ protected:
 };
 
 TEST_F(MiniTankTest, FlashWaitsForTheArenaChoiceAndTapsPlayTheChosenOne) {
-    Seats(Mode::TWO_PLAYER, 0, GMode::FLASH);
-    StartGame(GAME_NAME::MINI_TANK);
+    Seats(Mode::TWO_PLAYER, 0);
+    StartGame();
     game = Master<MiniTankGame>();
     ASSERT_NE(game, nullptr);
     Seconds(5);
@@ -78,8 +81,9 @@ TEST_F(MiniTankTest, FlashWaitsForTheArenaChoiceAndTapsPlayTheChosenOne) {
 }
 
 TEST_F(MiniTankTest, TournamentDrawsAnArenaWithoutAsking) {
-    Seats(Mode::ONE_PLAYER, 3, GMode::TOURNAMENT);
-    StartGame(GAME_NAME::MINI_TANK);
+    Seats(Mode::ONE_PLAYER, 3);
+    gm->gameMode = GMode::TOURNAMENT;
+    StartGame();
     game = Master<MiniTankGame>();
     ASSERT_NE(game, nullptr);
     EXPECT_FALSE(game->mapSelectionPanelTrans->ActiveSelf());
@@ -91,8 +95,8 @@ TEST_F(MiniTankTest, TournamentDrawsAnArenaWithoutAsking) {
 }
 
 TEST_F(MiniTankTest, DemoModePicksAnArenaAtOnce) {
-    Seats(Mode::FOUR_PLAYER, 0, GMode::FLASH, GameMaster::DIFFICULTY_LEVEL::EASY, true);
-    StartGame(GAME_NAME::MINI_TANK);
+    Seats(Mode::FOUR_PLAYER, 0, GameMaster::DIFFICULTY_LEVEL::EASY, true);
+    StartGame();
     game = Master<MiniTankGame>();
     ASSERT_NE(game, nullptr);
     SkipToPlay();
@@ -289,7 +293,7 @@ TEST_F(MiniTankTest, AKillJustBeforeTheEndScoresButNoTankComesBack) {
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(Tank(PLAYER::RED), nullptr);
     EXPECT_EQ(game->playerScoreList.Get(PLAYER::BLUE), 1);
-    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(RoundsReported(), 1);
     EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => BLUE = 1"), 1);
 }
 
@@ -439,7 +443,7 @@ TEST_F(MiniTankTest, TheRoundEndsOnceWithItsSortedScoresSoundsAndOneVibration) {
     EXPECT_FALSE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
     EXPECT_EQ(device().vibrations, std::vector<int>{-1});
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
-    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(RoundsReported(), 1);
     EXPECT_EQ(game->GetSortedPlayerScoreList(),
               (PlayerScoreList{{PLAYER::RED, 2}, {PLAYER::BLUE, 0}, {PLAYER::YELLOW, 0}, {PLAYER::GREEN, 0}}));
     for (auto& h : game->livePlayers) EXPECT_EQ(ComponentOf<MTank>(h)->state, OneButtonTank::State::READY);

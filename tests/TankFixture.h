@@ -1,48 +1,32 @@
 #pragma once
 #include <string>
 
-#include "MatchFixture.h"
-#include "games/bouncytank/BouncyTankTemplate.h"
-#include "games/minitank/MiniTankTemplate.h"
+#include "PartyGameFixture.h"
 #include "games/tankcore/OneButtonTank.h"
 #include "games/tankcore/TankArenaMaster.h"
 #include "panels/PauseControlPanel.h"
-#include "platform/InputEvent.h"
-#include "platform/Label.h"
-#include "platform/QueuedInputBackend.h"
-#include "platform/SeatKeys.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/InputEvent.h"
+#include "platform/QueuedInputBackend.h"
+#include "platform/SeatKeys.h"
 #include "platform/Viewport.h"
-#include "services/Countdown_v2.h"
 
-// The main scene of a match with the real tank games registered and the
-// round countdown present, seats set up per test, buttons pressed by key.
-class TankFixture : public MatchFixture {
+// A tank game in the main scene of a match: seats pressing their buttons by
+// key, taps on the overlay, tanks put where a test wants them.
+class TankFixture : public PartyGameFixture {
 protected:
+    TankFixture(cp::GAME_NAME game, cp::Template build) : PartyGameFixture(game, std::move(build)) {}
+
     void SetUp() override {
-        MatchFixture::SetUp();
-        cp::GameRegistry::Register(cp::GAME_NAME::MINI_TANK, cp::BuildMiniTankTemplate);
-        cp::GameRegistry::Register(cp::GAME_NAME::BOUNCY_TANK, cp::BuildBouncyTankTemplate);
+        PartyGameFixture::SetUp();
         ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>()->pauseButton =
             ui->pauseControlPanelTrans->CreateChild("Pause button");
-        cp::Object* cd = scene().CreateObject("Countdown");
-        cd->AddComponent<cp::Label>();
-        cd->AddComponent<cp::Countdown_v2>();
-        Frames(1);
     }
 
-    void Seats(cp::GameMaster::PLAYER_MODE mode, int bots, cp::GameMaster::GAME_MODE gameMode,
-               cp::GameMaster::DIFFICULTY_LEVEL level = cp::GameMaster::DIFFICULTY_LEVEL::MEDIUM, bool demo = false) {
-        gm->playerMode = mode;
-        gm->totalBOTs = bots;
-        gm->gameMode = gameMode;
-        gm->difficultyLevel = level;
-        gm->demoMode = demo;
-    }
     // Through the driver: the curtain closes, the game is made and starts itself.
-    void StartGame(cp::GAME_NAME game) {
-        gm->SetGameListToPlay({game});
+    void StartGame() {
+        PlayThroughDriver();
         Seconds(1.3f);
     }
     cp::Object* Game() const { return gm->activeGameTrans.Get(); }
@@ -51,7 +35,7 @@ protected:
         cp::Object* g = Game();
         return g ? g->GetComponent<T>() : nullptr;
     }
-    // The first live tank of a seat.
+    // The live tank of a seat.
     template <class T>
     T* TankOf(cp::PLAYER seat) const {
         auto* m = Master<cp::TankArenaMaster>();
@@ -66,12 +50,7 @@ protected:
         for (int i = 0; i < 600 && m && m->gameState != cp::TankArenaMaster::GameState::PLAYING; ++i) Frames(1);
     }
 
-    void Key(int seat, bool down) {
-        cp::InputEvent e;
-        e.type = down ? cp::InputEvent::Type::KEY_DOWN : cp::InputEvent::Type::KEY_UP;
-        e.key = std::string(cp::SeatKeys::Table()[size_t(seat)].button);
-        static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
-    }
+    void Key(int seat, bool down) { PartyGameFixture::Key(std::string(cp::SeatKeys::Table()[size_t(seat)].button), down); }
     // A finger tapping an overlay control where it is drawn.
     void Tap(cp::Button* button) {
         cp::Vec2 at = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(button->Frame().Centre());
@@ -94,7 +73,8 @@ protected:
     cp::PauseControlPanel::POSITION PausePosition() const {
         return ui->pauseControlPanelTrans->GetComponent<cp::PauseControlPanel>()->position;
     }
-    int Reports() const { return CountLog("TIE....") + CountLog("Has winner...."); }
+    // Rounds the driver accepted, and reports it turned away.
+    int RoundsReported() const { return CountLog("TIE....") + CountLog("Has winner...."); }
     int DoubleReports() const {
         return CountLog("GameMaster => HandleEndRoundEvent => the game reported its round twice; ignored");
     }

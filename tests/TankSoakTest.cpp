@@ -5,6 +5,8 @@
 #include <string>
 
 #include "TankFixture.h"
+#include "games/bouncytank/BouncyTankTemplate.h"
+#include "games/minitank/MiniTankTemplate.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -28,6 +30,7 @@ constexpr int kSeeds[] = {1, 2, 3};
 
 struct SoakCase {
     GAME_NAME game;
+    Template build;
     Level level;
 };
 
@@ -36,6 +39,8 @@ struct SoakCase {
 // Whole rounds with four bots, one per arena and seed, through the driver.
 class TankSoakTest : public TankFixture, public ::testing::WithParamInterface<SoakCase> {
 protected:
+    TankSoakTest() : TankFixture(GetParam().game, GetParam().build) {}
+
     struct Watch {
         Vec2 anchor;
         double since;
@@ -49,7 +54,7 @@ protected:
 
     // Starts the game and, before its first frame, picks the arena as a tap would.
     TankArenaMaster* Begin(int arena) {
-        gm->SetGameListToPlay({GetParam().game});
+        PlayThroughDriver();
         for (int i = 0; i < 200 && !Game(); ++i) Frames(1);
         auto* m = Master<TankArenaMaster>();
         if (m) m->HandleMapSelectButtonClick(arena);
@@ -87,7 +92,7 @@ protected:
 };
 
 TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind) {
-    Seats(GameMaster::PLAYER_MODE::FOUR_PLAYER, 0, GameMaster::GAME_MODE::FLASH, GetParam().level, true);
+    AllBots(GetParam().level);
     Frames(5);
     size_t objects = scene().ObjectCount();
     int rounds = 0, allKills = 0;
@@ -103,7 +108,7 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
             EXPECT_LT(s.wedged, kWedgedSeconds);
             EXPECT_LT(s.still, kStillSeconds);
             EXPECT_LT(s.objects, kMostObjects);
-            EXPECT_EQ(Reports(), ++rounds);
+            EXPECT_EQ(RoundsReported(), ++rounds);
             int kills = 0;
             for (auto& [seat, score] : m->playerScoreList) kills += score;
             allKills += kills;
@@ -120,12 +125,12 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, TankSoakTest,
-                         ::testing::Values(SoakCase{GAME_NAME::MINI_TANK, Level::EASY},
-                                           SoakCase{GAME_NAME::MINI_TANK, Level::MEDIUM},
-                                           SoakCase{GAME_NAME::MINI_TANK, Level::HARD},
-                                           SoakCase{GAME_NAME::BOUNCY_TANK, Level::EASY},
-                                           SoakCase{GAME_NAME::BOUNCY_TANK, Level::MEDIUM},
-                                           SoakCase{GAME_NAME::BOUNCY_TANK, Level::HARD}),
+                         ::testing::Values(SoakCase{GAME_NAME::MINI_TANK, BuildMiniTankTemplate, Level::EASY},
+                                           SoakCase{GAME_NAME::MINI_TANK, BuildMiniTankTemplate, Level::MEDIUM},
+                                           SoakCase{GAME_NAME::MINI_TANK, BuildMiniTankTemplate, Level::HARD},
+                                           SoakCase{GAME_NAME::BOUNCY_TANK, BuildBouncyTankTemplate, Level::EASY},
+                                           SoakCase{GAME_NAME::BOUNCY_TANK, BuildBouncyTankTemplate, Level::MEDIUM},
+                                           SoakCase{GAME_NAME::BOUNCY_TANK, BuildBouncyTankTemplate, Level::HARD}),
                          [](const ::testing::TestParamInfo<SoakCase>& info) {
                              return std::string(GameNameText(info.param.game)) + "_" + DifficultyText(info.param.level);
                          });

@@ -1,0 +1,71 @@
+#include "games/hockey4/Hockey4_Buck.h"
+
+#include "games/common/PartyRound.h"
+#include "games/common/SpeedLimit.h"
+#include "games/hockey4/Hockey4GameMaster.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Rigidbody.h"
+#include "platform/ShapeRenderer.h"
+
+namespace cp {
+
+void Hockey4_Buck::Awake() {
+    body_ = GetComponent<Rigidbody>();
+    sprite_ = GetComponent<ShapeRenderer>();
+    if (sprite_) originalColor = sprite_->color;
+}
+
+void Hockey4_Buck::ResetPosition() {
+    Rigidbody* body = body_.Get();
+    if (!body) return;
+    body->SetPosition({0, 0});
+    body->SetVelocity({});
+    body->SetAngularVelocity(0);
+}
+
+void Hockey4_Buck::LimitSpeed() {
+    if (Rigidbody* body = body_.Get()) cp::LimitSpeed(*body, maxSpeed);
+}
+
+void Hockey4_Buck::OnCollisionEnter(const Contact&) {
+    if (ShapeRenderer* sprite = sprite_.Get()) sprite->color = brightColor;
+    isLightingUp = true;
+    if (!PartyRound::SoundOn() || isJustSfx) return;
+    isJustSfx = true;
+    if (Hockey4GameMaster* game = Hockey4GameMaster::Instance)
+        game->PlaySound("kach", engine().random().Range(0.8f, 1.2f));
+}
+
+void Hockey4_Buck::Update() {
+    float dt = Component::time().deltaTime;
+    if (isJustSfx) {
+        timer += dt;
+        if (timer > time) {
+            timer = 0;
+            isJustSfx = false;
+        }
+    }
+    if (isLightingUp) {
+        lightUpTimer += dt;
+        if (lightUpTimer > kLitTime) {
+            if (ShapeRenderer* sprite = sprite_.Get()) sprite->color = originalColor;
+            isLightingUp = false;
+            lightUpTimer = 0;
+        }
+    }
+}
+
+void Hockey4_Buck::OnTriggerEnter(const Contact& contact) {
+    Hockey4GameMaster* game = Hockey4GameMaster::Instance;
+    if (!game || game->gameState != Hockey4GameMaster::GameState::PLAYING) return;
+    const std::string& area = contact.other->name;
+    if (area != "LeftGoal" && area != "RightGoal") return;
+    game->IncreaseScore(area == "LeftGoal" ? Hockey4GameMaster::kBlueTeam : Hockey4GameMaster::kRedTeam);
+    if (Rigidbody* body = body_.Get()) body->SetVelocity({});
+    Stop();
+    game->PlaySound("whistle");
+}
+
+}  // namespace cp

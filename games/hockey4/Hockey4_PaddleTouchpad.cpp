@@ -1,0 +1,125 @@
+#include "games/hockey4/Hockey4_PaddleTouchpad.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Label.h"
+#include "platform/Rigidbody.h"
+#include "platform/TouchPad.h"
+
+namespace cp {
+
+namespace {
+
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+float RandomAttackSpeed(Random& random, GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return random.Range(10.0f, 15.0f);
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return random.Range(10.0f, 20.0f);
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return random.Range(15.0f, 25.0f);
+    }
+    return 10;
+}
+
+bool Joins(PLAYER p) { return GameMaster::Instance && GameMaster::Instance->GetPlayerByPlayerID(p).canJoin; }
+
+}  // namespace
+
+void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck) {
+    GameMaster* gm = GameMaster::Instance;
+    if (gm) team = gm->GetTeamByPlayer(id);
+    playerID = id;
+    isBOT = gm && gm->GetPlayerByPlayerID(id).isBot;
+    buckRb = buck;
+    touchpad = pad;
+    Unsubscribe();
+    if (pad) {
+        subscribed_ = pad;
+        releaseToken_ = pad->onRelease.Add([this] { HandleTouchpadPointerUpEvent(); });
+        pad->object().SetActive(!isBOT);
+    }
+    scoreText = text;
+    if (text) text->text = std::to_string(0);
+    startPosition = targetPosition = start;
+    if (isBOT && gm) botAttackSpeed = RandomAttackSpeed(engine().random(), gm->difficultyLevel);
+}
+
+void Hockey4_PaddleTouchpad::Unsubscribe() {
+    if (TouchPad* pad = subscribed_.Get()) pad->onRelease.Remove(releaseToken_);
+    subscribed_ = nullptr;
+}
+
+void Hockey4_PaddleTouchpad::Update() {
+    if (state != State::PLAYING) return;
+    if (!isBOT)
+        HandleManualControl();
+    else if (buckRb)
+        HandleAILogic();
+    Vec2 lo{leftLimitTrans ? leftLimitTrans->Position().x : -kUnbounded,
+            bottomLimitTrans ? bottomLimitTrans->Position().y : -kUnbounded};
+    Vec2 hi{rightLimitTrans ? rightLimitTrans->Position().x : kUnbounded,
+            topLimitTrans ? topLimitTrans->Position().y : kUnbounded};
+    ApplyTarget(lo, hi);
+}
+
+void Hockey4_PaddleTouchpad::HandleManualControl() {
+    Vec2 pad = touchpad ? touchpad->Position() : Vec2{};
+    targetPosition = startPosition + pad * touchpadScale;
+}
+
+bool Hockey4_PaddleTouchpad::PuckOnOtherHalf(float puckX) const {
+    // A puck nowhere sensible counts as being over there.
+    return OnBlueTeam() ? !(puckX >= 0) : puckX > 0;
+}
+
+void Hockey4_PaddleTouchpad::HandleAILogic() {
+    Rigidbody* puck = buckRb.Get();
+    if (!puck) return;
+    if (isJustContactTheBuck) {
+        if (IsPaddleInDefenseZone())
+            isJustContactTheBuck = false;
+        else
+            botMovementState = BotMovementState::DEFENSE;
+    }
+    Vec2 goal;
+    float speed;
+    if (PuckOnOtherHalf(puck->Position().x) || isJustContactTheBuck) {
+        botMovementState = BotMovementState::DEFENSE;
+        goal = GetDefensePosition();
+        speed = botDefenseSpeed;
+    } else {
+        botMovementState = BotMovementState::ATTACK;
+        goal = puck->Position();
+        speed = botAttackSpeed;
+    }
+    // This runs every frame but steps as far as one physics step would go.
+    Vec2 here = object().Position();
+    Vec2 toGoal = goal - here;
+    float step = speed * time().fixedDeltaTime;
+    targetPosition = toGoal.Length() <= step ? goal : here + toGoal.Normalized() * step;
+}
+
+Vec2 Hockey4_PaddleTouchpad::GetDefensePosition() const {
+    PLAYER a = OnBlueTeam() ? PLAYER::BLUE : PLAYER::RED;
+    PLAYER b = OnBlueTeam() ? PLAYER::YELLOW : PLAYER::GREEN;
+    if (Joins(a) && Joins(b)) return startPosition;
+    // Alone: one unit further back, towards its own goal.
+    return startPosition + Vec2{OnBlueTeam() ? kLoneDefenderShift : -kLoneDefenderShift, 0};
+}
+
+bool Hockey4_PaddleTouchpad::IsPaddleInDefenseZone() const {
+    Vec2 off = object().Position() - startPosition;
+    return std::abs(off.x) <= kDefenseZone && std::abs(off.y) <= kDefenseZone;
+}
+
+void Hockey4_PaddleTouchpad::OnCollisionEnter(const Contact& contact) {
+    if (!isBOT || contact.other->name != "Buck") return;
+    isJustContactTheBuck = true;
+    if (botMovementState == BotMovementState::ATTACK) botMovementState = BotMovementState::DEFENSE;
+}
+
+}  // namespace cp

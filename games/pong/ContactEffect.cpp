@@ -1,0 +1,19 @@
+#include "games/pong/ContactEffect.h"
+
+#include "platform/Engine.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/TweenManager.h"
+
+namespace cp {
+
+void ContactEffect::Start() {
+    TweenManager& tweens = scene().tweens();
+    tweens.Scale(&object(), engine().random().Range(0.7f, 1.2f), time);
+    if (auto* picture = GetComponent<ShapeRenderer>())
+        tweens.Float(picture, picture->alpha, 0, 0.3f, [picture](float a) { picture->alpha = a; });
+    object().Destroy(time);
+}
+
+}  // namespace cp

@@ -1,0 +1,103 @@
+#include "games/pong/PongPaddle.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/Joystick.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Rigidbody.h"
+
+namespace cp {
+
+namespace {
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+constexpr float kAxisSlack = 1e-3f;
+
+void Show(Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+float RandomDelay(Random& random, GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return 0;
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return random.Range(0.1f, 0.2f);
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return random.Range(0.1f, 0.3f);
+    }
+    return 0.1f;
+}
+}  // namespace
+
+void PongPaddle::SetUp(Joystick* controlButton, Label* text, PLAYER playerID) {
+    GameMaster* gm = GameMaster::Instance;
+    player = playerID;
+    isBOT = gm && gm->GetPlayerByPlayerID(playerID).isBot;
+    if (gm) team = gm->GetTeamByPlayer(playerID);
+    joystick = controlButton;
+    if (controlButton) Show(&controlButton->object(), true);
+    scoreText = text;
+    if (text) Show(text->object().Parent(), true);
+    if (!isBOT) return;
+    if (controlButton) Show(&controlButton->object(), false);
+    if (gm) triggerDelay = RandomDelay(engine().random(), gm->difficultyLevel);
+}
+
+void PongPaddle::Stop() {
+    state = State::READY;
+    if (Joystick* stick = joystick.Get()) Show(&stick->object(), false);
+}
+
+void PongPaddle::Update() {
+    if (state != State::PLAYING) return;
+    if (isBOT)
+        BotStep();
+    else
+        ManualStep();
+    // Along its side only; the other coordinate is left as it is.
+    Vec2 reach = isVertical ? Vec2{kUnbounded, movementRadius} : Vec2{movementRadius, kUnbounded};
+    ApplyTarget(-reach, reach);
+}
+
+void PongPaddle::ManualStep() {
+    Vec2 direction = joystick ? joystick->Direction() : Vec2{};
+    targetPosition = startPosition + direction * joystickScale;
+}
+
+void PongPaddle::BotStep() {
+    if (!isJustMovedByAI) return;
+    timer += time().deltaTime;
+    if (timer < kSwingTime) return;
+    timer = 0;
+    isJustMovedByAI = false;
+    targetPosition = startPosition;
+}
+
+void PongPaddle::OnTriggerEnter(const Contact& contact) {
+    if (contact.other->name != "Ball" || state != State::PLAYING || !isBOT) return;
+    float side = Vec2::Dot(contact.other->Position() - object().Position(), Axis());
+    if (side == 0) return;
+    if (triggerDelay <= 0) return Swing(side);
+    // What the bot saw, acted on a moment later.
+    Invoke(triggerDelay, [this, side] {
+        if (state == State::PLAYING) Swing(side);
+    });
+}
+
+void PongPaddle::Swing(float ballSide) {
+    targetPosition = startPosition + Axis() * (ballSide > 0 ? joystickScale : -joystickScale);
+    isJustMovedByAI = true;
+}
+
+void PongPaddle::HoldOnAxis() {
+    Rigidbody* body = Body();
+    if (!body) return;
+    Vec2 across = Across();
+    Vec2 p = body->Position();
+    float drift = Vec2::Dot(p - startPosition, across);
+    if (std::abs(drift) > kAxisSlack) body->SetPosition(p - across * drift);
+    Vec2 v = body->Velocity();
+    body->SetVelocity(v - across * Vec2::Dot(v, across));
+}
+
+}  // namespace cp

@@ -1,0 +1,68 @@
+#pragma once
+#include <string>
+
+#include "MatchFixture.h"
+#include "platform/QueuedInputBackend.h"
+#include "platform/RecordingDeviceServices.h"
+#include "services/Countdown_v2.h"
+
+// The main scene of MatchFixture with one real game in the registry (in place
+// of the stand-in) and the round countdown, so a game runs as in the program.
+class PartyGameFixture : public MatchFixture {
+protected:
+    using GM = cp::GameMaster;
+
+    PartyGameFixture(cp::GAME_NAME game, cp::Template build) : game_(game), build_(std::move(build)) {}
+
+    void SetUp() override {
+        MatchFixture::SetUp();
+        cp::GameRegistry::Register(game_, build_);
+        scene().CreateObject("Countdown")->AddComponent<cp::Countdown_v2>();
+        engine.random().Seed(1);
+        Frames(1);
+    }
+    // The stand-in's clean-up takes the game out of the registry; put it back for the tests after.
+    void TearDown() override {
+        MatchFixture::TearDown();
+        cp::GameRegistry::Register(game_, build_);
+    }
+
+    // A fresh main scene and game registry, for a table of cases that each play from the start.
+    void Fresh() {
+        TearDown();
+        SetUp();
+    }
+
+    void Seats(GM::PLAYER_MODE mode, int bots, GM::DIFFICULTY_LEVEL level = GM::DIFFICULTY_LEVEL::MEDIUM,
+               bool demo = false) {
+        gm->gameMode = GM::GAME_MODE::FLASH;
+        gm->playerMode = mode;
+        gm->totalBOTs = bots;
+        gm->difficultyLevel = level;
+        gm->demoMode = demo;
+    }
+    // Every seat a bot of that level.
+    void AllBots(GM::DIFFICULTY_LEVEL level) { Seats(GM::PLAYER_MODE::FOUR_PLAYER, 0, level, true); }
+
+    // The game on its own, as the driver would place it (without the curtain).
+    cp::Object* Create() { return scene().Instantiate(build_); }
+    // The game through the driver, as a flash match of one game.
+    void PlayThroughDriver() { gm->SetGameListToPlay({game_}); }
+
+    cp::RecordingDeviceServices& device() { return static_cast<cp::RecordingDeviceServices&>(engine.device()); }
+    void Key(const std::string& key, bool down) {
+        cp::InputEvent e;
+        e.type = down ? cp::InputEvent::Type::KEY_DOWN : cp::InputEvent::Type::KEY_UP;
+        e.key = key;
+        static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
+    }
+    int Reports() const {
+        int n = 0;
+        for (auto& l : logLines) n += l.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+private:
+    cp::GAME_NAME game_;
+    cp::Template build_;
+};
