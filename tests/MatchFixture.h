@@ -45,6 +45,8 @@ protected:
 
     cp::GameMaster* gm = nullptr;
     cp::UIMaster* ui = nullptr;
+    std::vector<std::pair<cp::GAME_NAME, cp::Template>> realGames;
+    bool swapped = false;
 
     void SetUp() override {
         char tmpl[] = "/tmp/cp-match-XXXXXX";
@@ -54,7 +56,11 @@ protected:
         FakeGame::created = 0;
         FakeGame::reportAfter = 10;
         FakeGame::reportsPerInstance = 1;
-        // Every game is a stand-in here, whichever real games the build registers.
+        // Every game is a stand-in here, whichever real games the build registers;
+        // theirs come back afterwards.
+        if (!swapped)
+            for (cp::GAME_NAME g : cp::GameRegistry::Games()) realGames.push_back({g, *cp::GameRegistry::Find(g)});
+        swapped = true;
         for (int g = 0; g < cp::kGameCount; ++g)
             cp::GameRegistry::Register(cp::GAME_NAME(g), [](cp::Object& root) { root.AddComponent<FakeGame>(); });
         engine.RegisterScene("Game", [this](cp::Scene& s) { Build(s); });
@@ -63,6 +69,9 @@ protected:
 
     void TearDown() override {
         for (int g = 0; g < cp::kGameCount; ++g) cp::GameRegistry::Unregister(cp::GAME_NAME(g));
+        for (auto& [g, t] : realGames) cp::GameRegistry::Register(g, t);
+        realGames.clear();
+        swapped = false;
         cp::Log::SetSink(nullptr);  // back to the console, however often SetUp ran
         std::filesystem::remove_all(dataDir);
     }
