@@ -64,7 +64,10 @@ void WholeRound(benchmark::State& state, cp::GAME_NAME game) {
 void RegisterGameBenchmarks() {
     for (cp::GAME_NAME g : cp::GameRegistry::Games()) {
         std::string name = cp::GameNameText(g);
-        benchmark::RegisterBenchmark(("GameFrame/" + name).c_str(), GameFrame, g)->Unit(benchmark::kMicrosecond);
+        // 3000 frames after the 8 s lead-in stay inside the round.
+        benchmark::RegisterBenchmark(("GameFrame/" + name).c_str(), GameFrame, g)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(3000);
         benchmark::RegisterBenchmark(("WholeRound/" + name).c_str(), WholeRound, g)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);

@@ -16,23 +16,29 @@ Object* ObjectPool::Get(const std::string& key, const Template& t, Object* paren
         o->SetActive(true);
         return o;
     }
+    std::erase_if(keyOf_, [](const auto& entry) { return !entry.second.object; });
     Object* o = scene_.Instantiate(t, parent, worldPos, worldRotation);
-    keyOf_[o] = key;
+    keyOf_[o] = {o, key};
     return o;
 }
 
 void ObjectPool::Return(Object* obj) {
     if (!obj || obj->IsDestroyed()) return;
-    auto it = keyOf_.find(obj);
-    if (it == keyOf_.end()) {
+    const Pooled* pooled = Find(obj);
+    if (!pooled) {
         obj->Destroy();
         return;
     }
     obj->SetActive(false);
-    free_[it->second].push_back(obj);
+    free_[pooled->key].push_back(obj);
 }
 
-bool ObjectPool::IsPooled(const Object* obj) const { return keyOf_.count(obj) > 0; }
+const ObjectPool::Pooled* ObjectPool::Find(const Object* obj) const {
+    auto it = keyOf_.find(obj);
+    return it != keyOf_.end() && it->second.object.Get() == obj ? &it->second : nullptr;
+}
+
+bool ObjectPool::IsPooled(const Object* obj) const { return Find(obj) != nullptr; }
 
 size_t ObjectPool::FreeCount(const std::string& key) const {
     auto it = free_.find(key);

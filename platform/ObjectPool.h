@@ -26,7 +26,12 @@ public:
 private:
     Scene& scene_;
     std::map<std::string, std::vector<Handle<Object>>> free_;
-    std::map<const Object*, std::string> keyOf_;
+    struct Pooled {
+        Handle<Object> object;  // an address can be reused once its object is gone
+        std::string key;
+    };
+    std::map<const Object*, Pooled> keyOf_;
+    const Pooled* Find(const Object* obj) const;
 };
 
 }  // namespace cp
