@@ -356,6 +356,7 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     Seconds(2);
     ASSERT_EQ(game->gameState, GS::PLAYING);
     EXPECT_TRUE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
+    EXPECT_TRUE(PauseButtonAtRight());
     EXPECT_EQ(audio().music, "music");
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(audio().musicVolume, 0.5f) << "faded in";
@@ -395,4 +396,17 @@ TEST_F(Hockey4Test, ClocksTickEveryFrameRoundedHalvesToEven) {
         EXPECT_EQ(game->topTimerText->text, c.shown) << c.left;
         EXPECT_EQ(game->bottomTimerText->text, c.shown) << c.left;
     }
+}
+
+TEST_F(Hockey4Test, SwitchesSilenceSoundsAndMusic) {
+    AllBots(DL::HARD);
+    gm->enableSound = false;
+    gm->enableMusic = false;
+    CreateInCountdown();
+    ToPlay();
+    IntoGoal(-1);
+    Seconds(8);
+    EXPECT_EQ(Score(P::BLUE), 1);
+    for (const char* name : {"whistle", "kach"}) EXPECT_EQ(audio().CountPlayed(name), 0) << name;
+    EXPECT_NE(audio().music, "music");
 }

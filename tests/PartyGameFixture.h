@@ -2,6 +2,7 @@
 #include <string>
 
 #include "MatchFixture.h"
+#include "panels/PauseControlPanel.h"
 #include "platform/QueuedInputBackend.h"
 #include "platform/RecordingDeviceServices.h"
 #include "services/Countdown_v2.h"
@@ -18,6 +19,8 @@ protected:
         MatchFixture::SetUp();
         cp::GameRegistry::Register(game_, build_);
         scene().CreateObject("Countdown")->AddComponent<cp::Countdown_v2>();
+        auto* pause = ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>();
+        pause->pauseButton = ui->pauseControlPanelTrans->CreateChild("PauseButton");
         engine.random().Seed(1);
         Frames(1);
     }
@@ -55,6 +58,11 @@ protected:
         e.type = down ? cp::InputEvent::Type::KEY_DOWN : cp::InputEvent::Type::KEY_UP;
         e.key = key;
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
+    }
+    // The pause button was placed at the right edge (it stays where it was built until placed).
+    bool PauseButtonAtRight() const {
+        auto* pause = cp::ComponentOf<cp::PauseControlPanel>(ui->pauseControlPanelTrans);
+        return pause && pause->pauseButton->LocalPosition() == cp::Vec2(960 - 10, 0);
     }
     int Reports() const {
         int n = 0;

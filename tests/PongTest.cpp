@@ -79,6 +79,7 @@ TEST_F(PongTest, FullRoundWithOnePersonAndThreeBots) {
     Seconds(2.1f);
     ASSERT_EQ(game->gameState, GS::PLAYING);
     EXPECT_TRUE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
+    EXPECT_TRUE(PauseButtonAtRight());
     EXPECT_EQ(audio().CountPlayed("whistle"), 1);
     EXPECT_EQ(audio().music, "music");
 

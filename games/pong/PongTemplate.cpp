@@ -32,7 +32,7 @@ namespace {
 // The table, in world units from its centre.
 constexpr float kHalf = 4.2f;          // inside of the walls
 constexpr float kWall = 0.3f;          // wall thickness
-constexpr float kPaddleLine = 4.0f;    // paddles rest this far from the centre, too close to the goal line to pass behind
+constexpr float kPaddleLine = 4.0f;    // paddles rest this near the goal line, so no ball slips behind one
 constexpr Vec2 kPaddleSize{1.7f, 0.32f};
 constexpr float kCornerLeg = 0.95f;    // corner blocks reach this far along each side
 constexpr float kBallRadius = 0.22f;
