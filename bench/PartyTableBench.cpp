@@ -54,7 +54,8 @@ void PongFrameBusyTable(benchmark::State& state) {
 void Hockey4FrameInPlay(benchmark::State& state) {
     TableMatch m(cp::GAME_NAME::HOCKEY_4);
     cp::Hockey4GameMaster* game = cp::Hockey4GameMaster::Instance;
-    if (!game || game->gameState != cp::Hockey4GameMaster::GameState::PLAYING) return state.SkipWithError("not in play");
+    if (!game || game->gameState != cp::Hockey4GameMaster::GameState::PLAYING)
+        return state.SkipWithError("not in play");
     for (auto _ : state) {
         game->roundTimer = 1e6f;
         m.engine.Tick(kFrame);

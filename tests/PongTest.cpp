@@ -192,7 +192,8 @@ TEST_F(PongTest, EverySeatOutBallsKeepComingAndTheRoundIsATie) {
     EXPECT_EQ(game->gameState, GS::PLAYING);
     Seconds(40);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    for (P p : kAllPlayers) EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => " + std::string(PlayerName(p)) + " = 0"), 1);
+    for (P p : kAllPlayers)
+        EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => " + std::string(PlayerName(p)) + " = 0"), 1);
     EXPECT_EQ(CountLog("TIE...."), 1);
 }
 
@@ -245,8 +246,8 @@ TEST_F(PongTest, ClocksReadTheSecondsLeftRoundedHalvesToEven) {
     struct Case {
         float left;
         const char* shown;
-    } cases[] = {{60, "60"}, {59.5f, "60"}, {59.4f, "59"}, {58.5f, "58"}, {2.5f, "2"},
-                 {1.5f, "2"}, {0.4f, "0"}, {-0.01f, "0"}};
+    } cases[] = {{60, "60"},  {59.5f, "60"}, {59.4f, "59"}, {58.5f, "58"},
+                 {2.5f, "2"}, {1.5f, "2"},   {0.4f, "0"},   {-0.01f, "0"}};
     Seats(PM::FOUR_PLAYER, 0);
     CreateInCountdown();
     for (const Case& c : cases) {
@@ -274,10 +275,10 @@ TEST_F(PongTest, ClocksShowTheCountdownThenTickEverySecond) {
 TEST_F(PongTest, BotSwingsTowardsTheBallThatEntersItsArea) {
     struct Case {
         P seat;
-        Vec2 ball;          // placed in the seat's reaction area
-        float swingAlong;   // where the target goes, along the paddle's axis
+        Vec2 ball;         // placed in the seat's reaction area
+        float swingAlong;  // where the target goes, along the paddle's axis
     } cases[] = {
-        {P::BLUE, {1.0f, -3.6f}, 2.4f},   {P::BLUE, {-1.0f, -3.6f}, -2.4f}, {P::RED, {1.0f, 3.6f}, 2.4f},
+        {P::BLUE, {1.0f, -3.6f}, 2.4f},    {P::BLUE, {-1.0f, -3.6f}, -2.4f}, {P::RED, {1.0f, 3.6f}, 2.4f},
         {P::YELLOW, {3.6f, -1.0f}, -2.4f}, {P::GREEN, {-3.6f, 1.0f}, 2.4f},
     };
     for (const Case& c : cases) {
