@@ -3,6 +3,8 @@
 
 #include "MatchFixture.h"
 #include "panels/PauseControlPanel.h"
+#include "platform/Canvas.h"
+#include "platform/Viewport.h"
 #include "platform/QueuedInputBackend.h"
 #include "platform/RecordingDeviceServices.h"
 #include "services/Countdown_v2.h"
@@ -63,6 +65,14 @@ protected:
     bool PauseButtonAtRight() const {
         auto* pause = cp::ComponentOf<cp::PauseControlPanel>(ui->pauseControlPanelTrans);
         return pause && pause->pauseButton->LocalPosition() == cp::Vec2(960 - 10, 0);
+    }
+    // A finger at an overlay point, as the window reports it.
+    void Finger(cp::InputEvent::Type type, cp::Vec2 overlay) {
+        cp::InputEvent e;
+        e.type = type;
+        e.finger = 1;
+        e.pos = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(overlay);
+        static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
     int Reports() const {
         int n = 0;

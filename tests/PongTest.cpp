@@ -95,9 +95,18 @@ TEST_F(PongTest, FullRoundWithOnePersonAndThreeBots) {
     Key("A", false);
     Seconds(1);
     EXPECT_NEAR(blue->object().Position().x, 0, 0.15f);
+    // And by finger on its stick: half a push to the right, then let go.
+    Vec2 stick = game->JoystickOf(P::BLUE)->Frame().Centre();
+    Finger(InputEvent::Type::FINGER_DOWN, stick);
+    Finger(InputEvent::Type::FINGER_MOVE, stick + Vec2{62.5f, 0});
+    Seconds(0.8f);
+    EXPECT_NEAR(blue->object().Position().x, 1.5f, 0.15f) << "half of 3 units";
+    Finger(InputEvent::Type::FINGER_UP, stick + Vec2{62.5f, 0});
+    Seconds(1);
+    EXPECT_NEAR(blue->object().Position().x, 0, 0.15f);
     EXPECT_GE(game->ballList.size(), 1u);
 
-    Seconds(55.4f);  // 58.6 s of play
+    Seconds(53.6f);  // 58.6 s of play
     EXPECT_EQ(game->gameState, GS::PLAYING) << "the round always runs its full time";
     EXPECT_EQ(Reports(), 0);
     Seconds(1.6f);
