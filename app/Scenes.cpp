@@ -89,7 +89,11 @@ void BuildMain(Scene& s, const CommandLine& options) {
     Object* holder = s.CreateObject("GameHolder");
     auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
     for (const char* name : {"menu_music", "click", "back", "collect", "horn"}) audio->clips.push_back({name, name});
-    Object* overlay = BuildMainOverlay(s);
+    MainOverlayOptions overlayOptions;
+    overlayOptions.loadScene = [](const std::string& name) {
+        if (LoadScene::Instance) LoadScene::Instance->Load(name);
+    };
+    Object* overlay = BuildMainOverlay(s, overlayOptions);
     AddLoader(s, overlay);
 
     s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();

@@ -85,7 +85,7 @@ void SoakRunner::SetUpMatch() {
     int mode = int(gm_->playerMode);
     gm_->totalBOTs = rnd.Range(minBots[mode], maxBots[mode] + 1);
     if (gm_->gameMode == GM::GAME_MODE::TOURNAMENT && gm_->playerMode == GM::PLAYER_MODE::ONE_PLAYER) {
-        auto trophy = GM::TROPHY(rnd.Range(0, 3));  // the three-game cups keep a soak short
+        auto trophy = GM::TROPHY(3 * rnd.Range(0, 3));  // the three-game cups keep a soak short
         gm_->HandleTrophyButtonClick(trophy);
         setUp_ = "TROPHY " + GM::GetTrophyInString(trophy) + " " + Describe();
         return;

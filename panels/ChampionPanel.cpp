@@ -1,6 +1,7 @@
 #include "panels/ChampionPanel.h"
 
 #include "panels/MedalsUI.h"
+#include "platform/Button.h"
 #include "platform/Scene.h"
 #include "platform/TweenManager.h"
 #include "platform/Tweens.h"
@@ -12,6 +13,14 @@ namespace cp {
 Object* ChampionPanel::TrophyOf(PLAYER p) const {
     const Handle<Object>* all[] = {&blueTrophyTrans, &redTrophyTrans, &yellowTrophyTrans, &greenTrophyTrans};
     return all[int(p)]->Get();
+}
+
+void ChampionPanel::Start() {
+    if (auto* b = ComponentOf<Button>(homeButton))
+        b->onClick += [this] {
+            if (AudioMaster::Instance) AudioMaster::Instance->PlaySound("click");
+            OnHomePressed();
+        };
 }
 
 void ChampionPanel::HideAll() {
@@ -39,7 +48,13 @@ void ChampionPanel::ShowHomeButton() {
     if (!h) return;
     scene().tweens().KillAll(h);
     h->SetLocalScale(0);
-    scene().tweens().Scale(h, 1.0f, 1.0f).SetDelay(2.0f);
+    // Not pressable while it grows: a finger resting there would end the display early.
+    auto* button = h->GetComponent<Button>();
+    if (button) button->interactable = false;
+    Handle<Button> hb(button);
+    scene().tweens().Scale(h, 1.0f, 1.0f).SetDelay(2.0f).OnComplete([hb] {
+        if (hb) hb->interactable = true;
+    });
 }
 
 void ChampionPanel::OnHomePressed() {

@@ -11,6 +11,7 @@ public:
     Handle<Object> blueTrophyTrans, redTrophyTrans, yellowTrophyTrans, greenTrophyTrans;
     Handle<Object> homeButton;
 
+    void Start() override;
     void OnEnable() override { HideAll(); }
     void HideAll();
     void ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING rank);

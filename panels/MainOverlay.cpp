@@ -1,14 +1,16 @@
 #include "panels/MainOverlay.h"
 
 #include <string>
+#include <tuple>
 
-#include "panels/ChampionPanel.h"
-#include "panels/MedalsUI.h"
-#include "panels/PauseControlPanel.h"
-#include "panels/PlusScorePanel.h"
+#include "ads/AdsCountdown.h"
+#include "ads/AdsManager_V2.h"
+#include "ads/AppOpenAds.h"
+#include "ads/OfflineAdService.h"
+#include "panels/PanelBuilders.h"
+#include "panels/PanelKit.h"
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
-#include "panels/WinnerPanel.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
@@ -22,30 +24,28 @@ namespace cp {
 
 namespace {
 
-Object* Element(Object* parent, const std::string& name, Vec2 size, Vec2 pos = {}) {
-    Object* o = parent->CreateChild(name);
-    auto* rt = o->AddComponent<RectTransform>();
-    rt->sizeDelta = size;
-    o->SetLocalPosition(pos);
-    return o;
+// Above the games' own overlays, so menus, results and the pause button are never under a game's controls.
+constexpr int kOverlayOrder = 10;
+
+void BuildCountdowns(Object* root) {
+    Object* countdown = PanelKit::Element(root, "Countdown", {800, 400});
+    auto* cdLabel = countdown->AddComponent<Label>();
+    cdLabel->style.size = 220;
+    cdLabel->style.outlineWidth = 12;
+    countdown->AddComponent<Countdown_v2>();
+
+    Object* ads = PanelKit::Element(root, "AdsCountdown", {900, 80}, {0, 470});
+    ads->AddComponent<Label>()->style.size = 40;
+    ads->AddComponent<AdsCountdown>();
 }
 
-Label* AddLabel(Object* parent, const std::string& text, float size, Vec2 pos = {}, Vec2 box = {1600, 160}) {
-    Object* o = Element(parent, "Label", box, pos);
-    auto* label = o->AddComponent<Label>();
-    label->text = text;
-    label->style.size = size;
-    return label;
-}
-
-// A titled card for a panel whose contents come with the panel itself.
-Object* Card(Object* canvas, Handle<Object>& field, const std::string& name, const std::string& title) {
-    Object* o = Element(canvas, name, {1500, 900});
-    o->AddComponent<Panel>();
-    AddLabel(o, title, 96, {0, 340});
-    o->SetActive(false);
-    field = o;
-    return o;
+void BuildAds(Scene& scene, const MainOverlayOptions& options) {
+    std::shared_ptr<AdService> service = options.adService ? options.adService : std::make_shared<OfflineAdService>();
+    Object* o = scene.CreateObject("Ads");
+    o->SetActive(false);  // woken with the service in place
+    o->AddComponent<AdsManager_V2>()->service = service;
+    o->AddComponent<AppOpenAds>()->service = service;
+    o->SetActive(true);
 }
 
 }  // namespace
@@ -71,7 +71,9 @@ void BuildCurtain(Scene& scene) {
     }
 }
 
-Object* BuildMainOverlay(Scene& scene) {
+Object* BuildMainOverlay(Scene& scene) { return BuildMainOverlay(scene, MainOverlayOptions{}); }
+
+Object* BuildMainOverlay(Scene& scene, const MainOverlayOptions& options) {
     Object* uiCam = scene.CreateObject("UICamera");
     auto* cam = uiCam->AddComponent<Camera>();
     cam->isMain = false;
@@ -79,101 +81,22 @@ Object* BuildMainOverlay(Scene& scene) {
     Object* root = scene.CreateObject("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->camera = cam;
+    canvas->sortingOrder = kOverlayOrder;
     root->AddComponent<RectTransform>()->Stretch();
     auto* ui = root->AddComponent<UIMaster>();
     ui->uiCamera = cam;
 
-    Object* backdrop = Element(root, "Backdrop", {1920, 1080});
-    auto* back = backdrop->AddComponent<Panel>();
-    back->color = Color::Hex(0x1E2240, 0.85f);
-    back->cornerRadius = 0;
-    back->outlineWidth = 0;
-    ui->backgroundPanelTrans = backdrop;
+    // Drawing order is also the order fingers find things: later is on top.
+    const PanelBuilders::Context c{root, *ui, options};
+    using namespace PanelBuilders;
+    for (auto build : {Backdrop, HomeMenu, PlayerMode, AIConfig, TotalGameTournament, GameSelection, TrophySelection,
+                       SingleGames, Setting, Information, BestScore, Winner, Draw, PlusScore, Champion, EndMatch,
+                       ForceEndRound, PauseControl})
+        build(c);
+    BuildCountdowns(root);
+    for (auto build : {Pausing, RateUs, Privacy, Notice}) build(c);
 
-    Card(root, ui->homeMenuPanelTrans, "HomeMenu", "Corner Party");
-    Card(root, ui->settingPanelTrans, "Setting", "Settings");
-    Card(root, ui->playerModePanelTrans, "PlayerMode", "Players");
-    Card(root, ui->rateUsPanelTrans, "RateUs", "Rate us");
-    Card(root, ui->informationPanelTrans, "Information", "Information");
-    Card(root, ui->privacyPanelTrans, "Privacy", "Privacy");
-    Card(root, ui->totalGameTournamentPanelTrans, "TotalGame", "How many games?");
-    Card(root, ui->gameSelectionPanelTrans, "GameSelection", "Pick the games");
-    Card(root, ui->singleGamePanelTrans, "SingleGame", "More games");
-    Card(root, ui->trophySelectionPanelTrans, "TrophySelection", "Trophies");
-    Card(root, ui->forceEndRoundPanelTrans, "ForceEnd", "End the round?");
-    Card(root, ui->pausingPanelTrans, "Pausing", "Paused");
-    Card(root, ui->endMatchPanelTrans, "EndMatch", "Match over");
-    Card(root, ui->bestScorePanelTrans, "BestScore", "Best score");
-    Card(root, ui->aiConfigPanelTrans, "AiConfig", "Bots");
-
-    Object* draw = Element(root, "Draw", {1200, 300});
-    AddLabel(draw, "TIE!", 140);
-    draw->SetActive(false);
-    ui->drawPanelTrans = draw;
-
-    Object* winner = Element(root, "Winner", {1920, 1080});
-    auto* wp = winner->AddComponent<WinnerPanel>();
-    const std::pair<Handle<Object>*, float> banners[] = {
-        {&wp->blueWinPanel, 0}, {&wp->redWinPanel, 180}, {&wp->yellowWinPanel, 90}, {&wp->greenWinPanel, -90}};
-    const Vec2 bannerPos[] = {{0, -330}, {0, 330}, {700, 0}, {-700, 0}};
-    for (int i = 0; i < 4; ++i) {
-        Object* b = Element(winner, "Banner", {600, 160}, bannerPos[i]);
-        b->SetLocalRotation(banners[i].second);
-        b->AddComponent<Panel>()->mark = i;
-        AddLabel(b, "WINNER", 72, {60, 0}, {440, 140});
-        b->SetActive(false);
-        *banners[i].first = b;
-    }
-    winner->SetActive(false);
-    ui->winnerPanelTrans = winner;
-
-    Object* plus = Card(root, ui->plusScorePanelTrans, "PlusScore", "Points");
-    auto* ps = plus->AddComponent<PlusScorePanel>();
-    Handle<Object>* avatars[] = {&ps->blueButtonTrans, &ps->redButtonTrans, &ps->yellowButtonTrans, &ps->greenButtonTrans};
-    Handle<Object>* badges[] = {&ps->blueScoreText, &ps->redScoreText, &ps->yellowScoreText, &ps->greenScoreText};
-    for (int i = 0; i < 4; ++i) {
-        Object* a = Element(plus, "Avatar", {160, 160}, {-480.0f + 320 * i, 60});
-        a->AddComponent<Panel>()->mark = i;
-        *avatars[i] = a;
-        Object* badge = Element(plus, "Badge", {200, 120}, {-480.0f + 320 * i, -140});
-        badge->AddComponent<Panel>();
-        AddLabel(badge, "0", 72, {}, {200, 120});
-        *badges[i] = badge;
-    }
-    Object* plusText = Element(plus, "Plus", {200, 120});
-    AddLabel(plusText, "+2", 72, {}, {200, 120});
-    ps->plusScoreText = plusText;
-
-    Object* champ = Card(root, ui->championPanelTrans, "Champion", "Champion");
-    auto* cpn = champ->AddComponent<ChampionPanel>();
-    Handle<Object>* trophies[] = {&cpn->blueTrophyTrans, &cpn->redTrophyTrans, &cpn->yellowTrophyTrans,
-                                  &cpn->greenTrophyTrans};
-    for (int i = 0; i < 4; ++i) {
-        Object* t = Element(champ, "Trophy", {240, 300}, {-480.0f + 320 * i, 0});
-        t->AddComponent<Panel>()->mark = i;
-        auto* medals = t->AddComponent<MedalsUI>();
-        const char* names[] = {"Gold", "Silver", "Copper", "Lollipop"};
-        Handle<Object>* slots[] = {&medals->goldMedal, &medals->silverMedal, &medals->copperMedal, &medals->lollipopMedal};
-        for (int m = 0; m < 4; ++m) {
-            Object* medal = Element(t, names[m], {200, 60}, {0, -110});
-            AddLabel(medal, names[m], 40, {}, {200, 60});
-            *slots[m] = medal;
-        }
-        *trophies[i] = t;
-    }
-    cpn->homeButton = Element(champ, "Home", {300, 120}, {0, -360});
-
-    Object* pause = Element(root, "PauseControl", {1920, 1080});
-    auto* pc = pause->AddComponent<PauseControlPanel>();
-    pc->pauseButton = Element(pause, "PauseButton", {120, 120}, {950, 0});
-    pause->SetActive(false);
-    ui->pauseControlPanelTrans = pause;
-
-    Object* countdown = Element(root, "Countdown", {800, 400});
-    auto* cdLabel = countdown->AddComponent<Label>();
-    cdLabel->style.size = 220;
-    countdown->AddComponent<Countdown_v2>();
-
+    BuildAds(scene, options);
     BuildCurtain(scene);
     return root;
 }

@@ -2,6 +2,8 @@
 
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
+#include "platform/Button.h"
+#include "platform/RectTransform.h"
 #include "services/AudioMaster.h"
 
 namespace cp {
@@ -13,14 +15,22 @@ void PauseControlPanel::SetPauseControlButtonPosition(int32_t pos) {
     ApplyPosition();
 }
 
+void PauseControlPanel::Start() {
+    if (auto* b = ComponentOf<Button>(pauseButton)) b->onClick += [this] { OnPausePressed(); };
+}
+
 void PauseControlPanel::ApplyPosition() {
     Object* button = pauseButton.Get();
     if (!button || !placed_) return;
-    // Overlay units from the centre of a 1920x1080 overlay, 10 in from the edge.
-    if (position == POSITION::RIGHT)
-        button->SetLocalPosition({960 - 10, 0});
-    else
-        button->SetLocalPosition({0, 540 - 10});
+    bool right = position == POSITION::RIGHT;
+    // Laid out: pinned to the edge's middle by its own edge, 10 units in.
+    if (auto* rt = button->GetComponent<RectTransform>()) {
+        rt->SetAnchor(right ? Vec2{1, 0.5f} : Vec2{0.5f, 1});
+        button->SetLocalPosition(right ? Vec2{-10, 0} : Vec2{0, -10});
+        return;
+    }
+    // A bare point: overlay units from the centre of a 1920x1080 overlay, 10 in from the edge.
+    button->SetLocalPosition(right ? Vec2{960 - 10, 0} : Vec2{0, 540 - 10});
 }
 
 void PauseControlPanel::OnPausePressed() {

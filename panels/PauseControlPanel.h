@@ -14,6 +14,7 @@ public:
     Handle<Object> pauseButton;
     POSITION position = POSITION::RIGHT;
 
+    void Start() override;
     void OnEnable() override { ApplyPosition(); }
     // Any value but TOP and RIGHT is ignored.
     void SetPauseControlButtonPosition(int32_t pos);

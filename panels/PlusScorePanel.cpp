@@ -2,6 +2,7 @@
 
 #include "match/GameMaster.h"
 #include "platform/Engine.h"
+#include "platform/Label.h"
 #include "platform/Scene.h"
 #include "platform/TweenManager.h"
 #include "platform/Tweens.h"
@@ -31,6 +32,7 @@ void PlusScorePanel::ShowScore(PLAYER player, int32_t plusScore) {
     if (Object* a = Of(blueButtonTrans, redButtonTrans, yellowButtonTrans, greenButtonTrans, player)) a->SetActive(true);
     Object* badge = Of(blueScoreText, redScoreText, yellowScoreText, greenScoreText, player);
     if (badge) {
+        Write(badge, std::to_string(before));
         badge->SetActive(true);
         scene().tweens().KillAll(badge);
         badge->SetLocalScale(1);
@@ -40,9 +42,18 @@ void PlusScorePanel::ShowScore(PLAYER player, int32_t plusScore) {
     Invoke(1.0f, [this, player, plusScore, before, badgeHandle] {
         plusText = std::string(1, '+').append(std::to_string(plusScore));
         shownScore[int(player)] = before + plusScore;
-        if (Object* plus = plusScoreText.Get()) FlyPlus(plus, badgeHandle.Get(), player);
+        Write(badgeHandle.Get(), std::to_string(before + plusScore));
+        if (Object* plus = plusScoreText.Get()) {
+            Write(plus, plusText);
+            FlyPlus(plus, badgeHandle.Get(), player);
+        }
         if (AudioMaster::Instance) AudioMaster::Instance->PlaySound("collect");
     });
+}
+
+void PlusScorePanel::Write(Object* part, const std::string& text) {
+    if (!part) return;
+    if (auto* label = part->GetComponentInChildren<Label>(true)) label->text = text;
 }
 
 // The "+N" frame flies up and right from the seat's badge, growing, then vanishes.

@@ -24,6 +24,8 @@ public:
 
 private:
     void FlyPlus(Object* plus, Object* badge, PLAYER player);
+    // Writes into the label inside a part, when it has one.
+    static void Write(Object* part, const std::string& text);
 };
 
 }  // namespace cp

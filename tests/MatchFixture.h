@@ -42,33 +42,37 @@ class MatchFixture : public EngineFixture {
 protected:
     std::string dataDir;
     std::vector<std::string> logLines;
-    cp::Log::Sink oldSink;
 
     cp::GameMaster* gm = nullptr;
     cp::UIMaster* ui = nullptr;
+    std::vector<std::pair<cp::GAME_NAME, cp::Template>> realGames;
+    bool swapped = false;
 
     void SetUp() override {
         char tmpl[] = "/tmp/cp-match-XXXXXX";
         dataDir = mkdtemp(tmpl);
         engine.OpenStorage(dataDir);
-        oldSink = cp::Log::SetSink([this](cp::Log::Level, const std::string& s) { logLines.push_back(s); });
+        cp::Log::SetSink([this](cp::Log::Level, const std::string& s) { logLines.push_back(s); });
         FakeGame::created = 0;
         FakeGame::reportAfter = 10;
         FakeGame::reportsPerInstance = 1;
-        for (auto g : {cp::GAME_NAME::PONG, cp::GAME_NAME::HOCKEY_4, cp::GAME_NAME::SOCCER, cp::GAME_NAME::MINI_TANK,
-                       cp::GAME_NAME::CAT_JUMP})
-            cp::GameRegistry::Register(g, [](cp::Object& root) { root.AddComponent<FakeGame>(); });
+        // Every game is a stand-in here, whichever real games the build registers;
+        // theirs come back afterwards.
+        if (!swapped)
+            for (cp::GAME_NAME g : cp::GameRegistry::Games()) realGames.push_back({g, *cp::GameRegistry::Find(g)});
+        swapped = true;
+        for (int g = 0; g < cp::kGameCount; ++g)
+            cp::GameRegistry::Register(cp::GAME_NAME(g), [](cp::Object& root) { root.AddComponent<FakeGame>(); });
         engine.RegisterScene("Game", [this](cp::Scene& s) { Build(s); });
         engine.LoadScene("Game");
     }
 
     void TearDown() override {
-        cp::GameRegistry::Unregister(cp::GAME_NAME::PONG);
-        cp::GameRegistry::Unregister(cp::GAME_NAME::HOCKEY_4);
-        cp::GameRegistry::Unregister(cp::GAME_NAME::SOCCER);
-        cp::GameRegistry::Unregister(cp::GAME_NAME::MINI_TANK);
-        cp::GameRegistry::Unregister(cp::GAME_NAME::CAT_JUMP);
-        cp::Log::SetSink(oldSink);
+        for (int g = 0; g < cp::kGameCount; ++g) cp::GameRegistry::Unregister(cp::GAME_NAME(g));
+        for (auto& [g, t] : realGames) cp::GameRegistry::Register(g, t);
+        realGames.clear();
+        swapped = false;
+        cp::Log::SetSink(nullptr);  // back to the console, however often SetUp ran
         std::filesystem::remove_all(dataDir);
     }
 

@@ -1,0 +1,36 @@
+#include "ads/AppOpenAds.h"
+
+#include "ads/OfflineAdService.h"
+
+namespace cp {
+
+void AppOpenAds::Awake() {
+    Singleton::Awake();
+    if (!service) service = std::make_shared<OfflineAdService>();
+}
+
+void AppOpenAds::OnEnable() {
+    if (!IsTheInstance()) return;
+    Subscribe();
+    service->Load(AdFormat::APP_OPEN);
+}
+
+void AppOpenAds::Subscribe() {
+    if (subscribed_) return;
+    subscribed_ = true;
+    AdNotifications& n = service->Notifications(AdFormat::APP_OPEN);
+    n.loaded.Add([this] {
+        Log::Info("AppOpenAds => loaded");
+        isLoaded = true;
+        service->Show(AdFormat::APP_OPEN, "");
+    });
+    n.loadFailed.Add([this](const std::string& e) {
+        Log::Info("AppOpenAds => failed to load: " + e);
+        isLoaded = false;
+    });
+    n.opened.Add([] { Log::Info("AppOpenAds => opened"); });
+    n.openFailed.Add([](const std::string& e) { Log::Info("AppOpenAds => failed to open: " + e); });
+    n.closed.Add([] { Log::Info("AppOpenAds => closed"); });
+}
+
+}  // namespace cp

@@ -1,0 +1,180 @@
+#include "games/bouncytank/BTank.h"
+
+#include <algorithm>
+
+#include "games/bouncytank/BTankBullet.h"
+#include "games/bouncytank/BTankBulletUI.h"
+#include "games/bouncytank/BouncyTankGameMaster.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/ObjectPool.h"
+#include "platform/Scene.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/TweenManager.h"
+#include "games/tankcore/TankProjectile.h"
+#include "services/PhysicHelper.h"
+
+namespace cp {
+
+namespace {
+BouncyTankGameMaster* Game() { return BouncyTankGameMaster::Instance; }
+}  // namespace
+
+void BTank::Start() {
+    if (ShapeRenderer* hull = bodySpriteRenderer.Get()) hull->color = mainColor;
+    loadedBulletCount = maxBullet;
+}
+
+void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER playerID) {
+    GameMaster* gm = GameMaster::Instance;
+    isBOT = gm && gm->GetPlayerByPlayerID(playerID).isBot;
+    team = gm ? gm->GetTeamByPlayer(playerID) : TEAM(playerID);
+    player = playerID;
+    bulletUI = bullets;
+    loadedBulletCount = maxBullet;
+    loadBulletTimer = 1 / loadBulletRate;
+    if (bullets) {
+        bullets->object().SetActive(true);
+        bullets->UpdateBulletUI(1);
+    }
+    scoreText = score;
+    if (score)
+        if (Object* holder = score->object().Parent()) holder->SetActive(true);
+    shootButton = button;
+    BindButton(button);
+    if (isBOT && button) button->object().SetActive(false);
+}
+
+void BTank::Stop() {
+    Rotate();
+    state = State::READY;
+}
+
+// ---------------------------------------------------------------- weapon
+
+void BTank::Fire() {
+    if (state != State::PLAYING) return;
+    EnterFire();
+    StartRoutine(FireRoutine(1, 1));
+}
+
+Routine BTank::FireRoutine(int numShoot, float rate) {
+    if (loadedBulletCount == 0) co_await NextFrame{};
+    for (int i = 0; i < numShoot && movementState == MovementState::FIRE; ++i) {
+        loadBulletTimer = 0;
+        loadedBulletCount = std::max(0, loadedBulletCount - 1);
+        if (BTankBulletUI* ui = bulletUI.Get()) ui->UpdateBulletUI(0);
+        Object* muzzle = bulletPointTrans.Get();
+        float angle = muzzle ? muzzle->Rotation() : object().Rotation();
+        Object* shot = scene().pool().Get(bulletKey, bulletPrefab, object().Parent(), MuzzlePosition(), angle);
+        if (auto* bullet = shot->GetComponent<BTankBullet>()) bullet->Shoot(*this);
+        Squash();
+        if (BouncyTankGameMaster* g = Game()) g->PlaySound("fire", 1, engine().random().Range(0.5f, 0.7f));
+        co_await WaitSeconds{1 / rate};
+    }
+}
+
+void BTank::Squash() {
+    Object* body = bodyTrans.Get();
+    if (!body) return;
+    TweenManager& tweens = scene().tweens();
+    tweens.KillAll(body);
+    body->SetLocalScale(1);
+    tweens.NewSequence(body)
+        .Append(tweens.Scale(body, Vec2{1, 0.5f}, 0.2f))
+        .AppendInterval(0.2f)
+        .Append(tweens.Scale(body, Vec2{1, 1}, 0.2f));
+}
+
+void BTank::CalculateBulletLogic() {
+    float reload = 1 / loadBulletRate;
+    if (loadedBulletCount < maxBullet) {
+        loadBulletTimer += time().deltaTime;
+        if (loadBulletTimer >= reload) {
+            loadBulletTimer = reload;
+            loadedBulletCount = std::min(maxBullet, loadedBulletCount + 1);
+        }
+    }
+    if (BTankBulletUI* ui = bulletUI.Get()) ui->UpdateBulletUI(loadBulletTimer * loadBulletRate);
+}
+
+// ---------------------------------------------------------------- death
+
+void BTank::DestroyTank(const TankShooter& killTank) {
+    if (state != State::PLAYING) return;
+    state = State::DIED;
+    StopMovement();
+    if (BouncyTankGameMaster* g = Game()) g->HandlePlayerDeadEvent(*this, killTank);
+    scene().tweens().Scale(&object(), 0.0f, kShrinkTime).SetDelay(kShrinkDelay);
+    Explode();
+    if (BouncyTankGameMaster* g = Game()) g->PlaySound("explosion", 1, 1.2f);
+    Wreck();
+    object().Destroy(kRemoveDelay);
+}
+
+// ---------------------------------------------------------------- bot
+
+void BTank::DrawBotFigures() {
+    Random& rng = engine().random();
+    movingTime_AI = rng.Range(2.0f, 4.0f);
+    rotateTime_AI = rng.Range(2.0f, 4.0f);
+    GameMaster* gm = GameMaster::Instance;
+    switch (gm ? gm->difficultyLevel : GameMaster::DIFFICULTY_LEVEL::EASY) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY:
+            shootRayTime_AI = 0.5f;
+            break;
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM:
+            shootRayTime_AI = 0.3f;
+            break;
+        case GameMaster::DIFFICULTY_LEVEL::HARD:
+            shootRayTime_AI = 0.2f;
+            break;
+    }
+}
+
+void BTank::HandleAILogic_v2() {
+    float dt = time().deltaTime;
+    Random& rng = engine().random();
+    if (movementState == MovementState::MOVE) {
+        movingTimer_AI += dt;
+        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
+            movingTimer_AI = 0;
+            movingTime_AI = rng.Range(1.0f, 3.0f);
+            rotateTimer_AI = 0;
+            StopRequestToFire();
+        }
+    } else if (movementState == MovementState::ROTATE) {
+        shootRayTimer += dt;
+        if (shootRayTimer >= shootRayTime_AI) {
+            shootRayTimer = 0;
+            if (HasRivalDetected(Sight(MuzzleDirection(), 2))) RequestToFire();
+        }
+        rotateTimer_AI += dt;
+        if (rotateTimer_AI >= rotateTime_AI) {
+            rotateTimer_AI = 0;
+            rotateTime_AI = rng.Range(0.5f, 3.0f);
+            movingTimer_AI = 0;
+            RequestToFire();
+        }
+    }
+}
+
+bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {
+    for (const RayHit& hit : hitList)
+        if (auto* tank = TankProjectile::TankOf<BTank>(hit.object); tank && tank->team != team && tank->IsPlaying())
+            return true;
+    return false;
+}
+
+bool BTank::CanMove() const {
+    auto hits = Sight(Facing(), 1);
+    if (hits.empty()) return false;
+    return Vec2::Distance(hits[0].point, object().Position()) > minDistanceToMove;
+}
+
+std::vector<RayHit> BTank::Sight(Vec2 direction, int maxHit) const {
+    if (RayHit pressed = MuzzleContact()) return {pressed};
+    return PhysicHelper::RayCastWithRefection(scene().physics(), MuzzlePosition(), direction, kRayDistance, maxHit);
+}
+
+}  // namespace cp

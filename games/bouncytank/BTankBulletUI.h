@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Image.h"
+
+namespace cp {
+
+// A seat's reload bar: it fills as the next bullet loads.
+class BTankBulletUI : public Component {
+public:
+    Handle<Image> loadingIndicator;
+
+    void UpdateBulletUI(float percentLoaded);
+};
+
+}  // namespace cp

@@ -1,0 +1,34 @@
+#include "games/minitank/MBullet.h"
+
+#include "games/minitank/MTank.h"
+#include "platform/Engine.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+void MBullet::Shoot(OneButtonTank& parent) {
+    Launch(parent);
+    if (Rigidbody* body = rb.Get()) body->AddImpulse(object().Right() * shootForce);
+}
+
+void MBullet::CreateEffect() {
+    float size = engine().random().Range(0.5f, 1.0f);
+    SpawnEffect({size, size});
+    if (MiniTankGame* g = MiniTankGame::Instance) g->PlaySound("explosion");
+}
+
+void MBullet::OnCollisionEnter(const Contact& contact) {
+    if (!InFlight()) return;
+    if (auto* tank = TankOf<MTank>(contact.other)) {
+        // A team-mate's shell vanishes without a word.
+        if (!IsRival(*tank)) {
+            ReturnToPool();
+            return;
+        }
+        if (tank->IsPlaying()) tank->TakeDamage(damage, *parentTank);
+    }
+    CreateEffect();
+    ReturnToPool();
+}
+
+}  // namespace cp

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Rigidbody.h"
+#include "platform/Template.h"
+
+namespace cp {
+
+// Leaves track marks behind a moving tank, one every `time` seconds of driving.
+class TrackSandEffect : public Component {
+public:
+    float time = 0.1f;
+    float timer = 0;
+    Template trackPrefab;
+    Handle<Rigidbody> tankRb;
+
+    void FixedUpdate() override;
+};
+
+}  // namespace cp

@@ -1,0 +1,188 @@
+#include "games/tankcore/OneButtonTank.h"
+
+#include "games/tankcore/TankExplosion.h"
+#include "platform/Clock.h"
+#include "platform/Collider.h"
+#include "platform/Glow.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
+#include "platform/ShapeRenderer.h"
+
+namespace cp {
+
+void OneButtonTank::Awake() {
+    if (!rb) rb = GetComponent<Rigidbody>();
+    if (!bodySpriteRenderer)
+        if (Object* body = bodyTrans.Get()) bodySpriteRenderer = body->GetComponentInChildren<ShapeRenderer>();
+    rotatePoint = object().Position();
+}
+
+void OneButtonTank::OnDestroy() { UnbindButton(); }
+
+Vec2 OneButtonTank::MuzzlePosition() const {
+    Object* muzzle = bulletPointTrans.Get();
+    return muzzle ? muzzle->Position() : object().Position();
+}
+
+Vec2 OneButtonTank::MuzzleDirection() const {
+    Vec2 d = MuzzlePosition() - object().Position();
+    return d.SqrLength() > 1e-8f ? d.Normalized() : Facing();
+}
+
+TankShooter OneButtonTank::AsShooter() { return {player, team, Handle<OneButtonTank>(this)}; }
+
+std::vector<const Collider*> OneButtonTank::OwnColliders() const {
+    std::vector<const Collider*> out;
+    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) out.push_back(c);
+    return out;
+}
+
+RayHit OneButtonTank::MuzzleContact() const {
+    Vec2 at = MuzzlePosition();
+    Collider* c = scene().physics().OverlapPoint(at);
+    if (!c || c->object().IsDescendantOf(&object()) || &c->object() == &object()) return {};
+    return RayHit{c, &c->object(), at, -MuzzleDirection(), 0, 0};
+}
+
+// ---------------------------------------------------------------- motion
+
+void OneButtonTank::Play() {
+    state = State::PLAYING;
+    if (isBOT) DrawBotFigures();
+    Rotate();
+}
+
+void OneButtonTank::Rotate() {
+    Rigidbody* body = rb.Get();
+    if (state != State::PLAYING || !body) return;
+    movementState = MovementState::ROTATE;
+    delayStopAfterMove_NextRotate_TIMER = 0;
+    delayAfterFire_NextMove_TIMER = 0;
+    rotatePoint = body->Position();
+    body->SetType(BodyType::KINEMATIC);
+    body->SetAngularVelocity(rotationSpeed);
+    body->SetAngularDrag(0);
+    body->SetVelocity({});
+}
+
+void OneButtonTank::Move() {
+    Rigidbody* body = rb.Get();
+    if (state != State::PLAYING || !body) return;
+    movementState = MovementState::MOVE;
+    body->SetType(BodyType::DYNAMIC);
+    body->SetAngularVelocity(0);
+    body->SetVelocity(Facing() * movementSpeed);
+}
+
+void OneButtonTank::StopMovement() {
+    movementState = MovementState::STOP;
+    if (Rigidbody* body = rb.Get()) {
+        body->SetAngularVelocity(0);
+        body->SetVelocity({});
+    }
+}
+
+void OneButtonTank::EnterFire() {
+    movementState = MovementState::FIRE;
+    if (Rigidbody* body = rb.Get()) {
+        body->SetAngularVelocity(0);
+        body->SetVelocity({});
+    }
+}
+
+void OneButtonTank::PressButton() {
+    isShootButtonPressing = true;
+    delayAfterFire_NextMove_TIMER = 0;
+    delayStopAfterMove_NextRotate_TIMER = 0;
+    if (state != State::PLAYING) return;
+    if (HasAmmo())
+        Fire();
+    else
+        Move();
+}
+
+void OneButtonTank::Update() {
+    if (state != State::PLAYING) {
+        StopMovement();
+        return;
+    }
+    if (isBOT) HandleAILogic_v2();
+    StepMovementState(time().deltaTime);
+    CalculateBulletLogic();
+}
+
+void OneButtonTank::StepMovementState(float dt) {
+    switch (movementState) {
+        case MovementState::STOP:
+            delayStopAfterMove_NextRotate_TIMER += dt;
+            if (delayStopAfterMove_NextRotate_TIMER > delayStopAfterMove_NextRotate_Time) {
+                delayStopAfterMove_NextRotate_TIMER = 0;
+                Rotate();
+            }
+            break;
+        case MovementState::FIRE:
+            delayAfterFire_NextMove_TIMER += dt;
+            if (delayAfterFire_NextMove_TIMER >= delayAfterFire_NextMove_Time && isShootButtonPressing) {
+                delayAfterFire_NextMove_TIMER = 0;
+                Move();
+            }
+            if (!isShootButtonPressing) StopMovement();
+            break;
+        case MovementState::MOVE:
+            if (!isShootButtonPressing) StopMovement();
+            break;
+        case MovementState::ROTATE:
+            break;
+    }
+}
+
+void OneButtonTank::FixedUpdate() {
+    Rigidbody* body = rb.Get();
+    if (state != State::PLAYING || !body) return;
+    if (movementState == MovementState::ROTATE) {
+        body->MovePosition(rotatePoint);
+    } else if (movementState == MovementState::MOVE) {
+        body->SetAngularVelocity(0);
+        body->SetAngularDrag(kDriveAngularDrag);
+        body->AddImpulse(Facing() * movementSpeed);
+    }
+    Vec2 v = body->Velocity();
+    if (v.SqrLength() > kSpeedLimit * kSpeedLimit) body->SetVelocity(v.Normalized() * kSpeedLimit);
+}
+
+// ---------------------------------------------------------------- button
+
+void OneButtonTank::BindButton(Button* button) {
+    UnbindButton();
+    if (!button) return;
+    button->object().SetActive(true);
+    boundButton_ = button;
+    Handle<OneButtonTank> self(this);
+    pressToken_ = button->onPress.Add([self] {
+        if (OneButtonTank* t = self.Get()) t->PressButton();
+    });
+    releaseToken_ = button->onRelease.Add([self] {
+        if (OneButtonTank* t = self.Get()) t->ReleaseButton();
+    });
+}
+
+void OneButtonTank::UnbindButton() {
+    if (Button* b = boundButton_.Get()) {
+        b->onPress.Remove(pressToken_);
+        b->onRelease.Remove(releaseToken_);
+    }
+    boundButton_.Reset();
+}
+
+// ---------------------------------------------------------------- death
+
+void OneButtonTank::Wreck() {
+    if (ShapeRenderer* hull = bodySpriteRenderer.Get()) hull->color = Color::Black();
+    for (Glow* light : object().GetComponentsInChildren<Glow>(true)) scene().Destroy(light);
+}
+
+void OneButtonTank::Explode(float scale) {
+    TankExplosion::Spawn(scene(), explosionKey, explosionPrefab, object().Parent(), object().Position(), {scale, scale});
+}
+
+}  // namespace cp

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Picture.h"
+#include "panels/SlideShow.h"
+
+namespace cp {
+
+// After a flash match: play the same games again or go home, with a look at
+// another of the maker's games.
+class EndMatchPanel : public Component {
+public:
+    Handle<Button> replayButton, homeButton, downloadNowButton;
+    Handle<Image> gamePromoteImage;
+    std::vector<Picture> gamePromoteSprites;
+    std::string promotedGameUrl;
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    SlideShow slides_;
+};
+
+}  // namespace cp

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/Button.h"
+#include "platform/Component.h"
+
+namespace cp {
+
+// Ends the round being played at once.
+class ForceEndRoundPanel : public Component {
+public:
+    Handle<Button> forceEndRoundButton;
+
+    void Start() override;
+    void OnEnable() override;
+};
+
+}  // namespace cp

@@ -1,0 +1,16 @@
+#include "panels/GrowthUpAnimation.h"
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/TweenManager.h"
+
+namespace cp {
+
+void GrowthUpAnimation::OnEnable() {
+    Object& o = object();
+    scene().tweens().KillAll(&o);
+    o.SetLocalScale(0);
+    scene().tweens().Scale(&o, 1.0f, duration).SetDelay(delay).SetEase(ease).SetRealTime(realTime);
+}
+
+}  // namespace cp

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/DeviceServices.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+
+namespace cp {
+
+// Shows the device's short messages (what a share did) for a moment, in a pill
+// near the bottom edge.
+class NoticeToast : public Component {
+public:
+    static constexpr float kSeconds = 2.5f;
+
+    Handle<Object> pill;
+    Handle<Label> text;
+
+    void Start() override;
+    void OnDestroy() override;
+    void Show(const std::string& message);
+
+private:
+    DeviceServices* device_ = nullptr;
+    Event<const std::string&>::Token token_ = 0;
+    TimerId hide_ = 0;
+};
+
+}  // namespace cp

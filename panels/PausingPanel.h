@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Button.h"
+#include "platform/Component.h"
+
+namespace cp {
+
+// Shown over a frozen game: go on, start the match again, or leave it.
+class PausingPanel : public Component {
+public:
+    Handle<Button> resumeButton, replayButton, homeButton;
+
+    void Start() override;
+    void Resume();
+    void Replay();
+    void Home();
+};
+
+}  // namespace cp

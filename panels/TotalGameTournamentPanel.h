@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+
+namespace cp {
+
+// How long a tournament is: three, five or seven games.
+class TotalGameTournamentPanel : public Component {
+public:
+    Handle<Button> threeGamesButton, fiveGamesButton, sevenGamesButton, backButton;
+
+    void Start() override;
+    void Choose(int32_t games);
+};
+
+}  // namespace cp

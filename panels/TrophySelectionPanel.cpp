@@ -1,0 +1,48 @@
+#include "panels/TrophySelectionPanel.h"
+
+#include "panels/PanelKit.h"
+#include "panels/UIMaster.h"
+
+namespace cp {
+
+std::array<Handle<Button>*, TrophySelectionPanel::kTrophyCount> TrophySelectionPanel::CupButtons() {
+    return {&easyCup3Button,   &easyCup5Button,   &easyCup7Button, &mediumCup3Button, &mediumCup5Button,
+            &mediumCup7Button, &hardCup3Button,   &hardCup5Button, &hardCup7Button};
+}
+
+std::array<Handle<Object>*, TrophySelectionPanel::kTrophyCount> TrophySelectionPanel::WonImages() {
+    return {&trophy3EasyGames,   &trophy5EasyGames, &trophy7EasyGames, &trophy3MediumGames, &trophy5MediumGames,
+            &trophy7MediumGames, &trophy3HardGames, &trophy5HardGames, &trophy7HardGames};
+}
+
+std::array<Handle<Object>*, TrophySelectionPanel::kTrophyCount> TrophySelectionPanel::HiddenImages() {
+    return {&hiddenTrophy3EasyGames,   &hiddenTrophy5EasyGames, &hiddenTrophy7EasyGames,
+            &hiddenTrophy3MediumGames, &hiddenTrophy5MediumGames, &hiddenTrophy7MediumGames,
+            &hiddenTrophy3HardGames,   &hiddenTrophy5HardGames, &hiddenTrophy7HardGames};
+}
+
+void TrophySelectionPanel::Start() {
+    auto buttons = CupButtons();
+    for (int i = 0; i < kTrophyCount; ++i)
+        PanelKit::OnClick(*buttons[i], [i] {
+            if (GameMaster::Instance) GameMaster::Instance->HandleTrophyButtonClick(TROPHY(i));
+        });
+    PanelKit::OnClick(backButton, [] {
+        PanelKit::Sound("back");
+        if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::PLAYER_MODE);
+    });
+}
+
+void TrophySelectionPanel::OnEnable() {
+    GameMaster* gm = GameMaster::Instance;
+    if (!gm) return;
+    auto won = WonImages(), hidden = HiddenImages();
+    for (TROPHY t : gm->receivedTrophyList_OnePlayerMode) {
+        int i = int(t);
+        if (i < 0 || i >= kTrophyCount) continue;
+        PanelKit::Show(*won[i], true);
+        PanelKit::Show(*hidden[i], false);
+    }
+}
+
+}  // namespace cp
