@@ -26,11 +26,6 @@ protected:
         engine.random().Seed(1);
         Frames(1);
     }
-    // The stand-in's clean-up takes the game out of the registry; put it back for the tests after.
-    void TearDown() override {
-        MatchFixture::TearDown();
-        cp::GameRegistry::Register(game_, build_);
-    }
 
     // A fresh main scene and game registry, for a table of cases that each play from the start.
     void Fresh() {
