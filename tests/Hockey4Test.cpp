@@ -54,8 +54,8 @@ protected:
 TEST_F(Hockey4Test, GoalsCreditBothSeatsOfTheScoringPair) {
     struct Case {
         float side;
-        P a, b;        // the pair that scores
-        P c, d;        // the pair that does not
+        P a, b;         // the pair that scores
+        P c, d;         // the pair that does not
         float bannerX;  // where the banner pops up, turned towards the scorers
         float bannerTurn;
     } cases[] = {{-1, P::BLUE, P::YELLOW, P::RED, P::GREEN, 400, 90},
@@ -202,8 +202,10 @@ TEST_F(Hockey4Test, ALoneDefenderStandsOneUnitFurtherBack) {
         PM mode;
         P seat;
         float shift;
-    } cases[] = {{PM::TWO_PLAYER, P::BLUE, 1}, {PM::TWO_PLAYER, P::RED, -1},
-                 {PM::FOUR_PLAYER, P::YELLOW, 0}, {PM::FOUR_PLAYER, P::GREEN, 0}};
+    } cases[] = {{PM::TWO_PLAYER, P::BLUE, 1},
+                 {PM::TWO_PLAYER, P::RED, -1},
+                 {PM::FOUR_PLAYER, P::YELLOW, 0},
+                 {PM::FOUR_PLAYER, P::GREEN, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(PlayerName(c.seat));
         Fresh();
@@ -277,7 +279,8 @@ TEST_F(Hockey4Test, BotsStepTowardsTheirGoalPointAtTheirSpeed) {
     red->HandleAILogic();
     float step = red->botAttackSpeed * scene().clock().fixedDeltaTime;
     EXPECT_NEAR(Vec2::Distance(red->targetPosition, here), step, 1e-4f);
-    EXPECT_NEAR(Vec2::Dot((red->targetPosition - here).Normalized(), (Vec2{-2.0f, 2.0f} - here).Normalized()), 1, 1e-4f);
+    EXPECT_NEAR(Vec2::Dot((red->targetPosition - here).Normalized(), (Vec2{-2.0f, 2.0f} - here).Normalized()), 1,
+                1e-4f);
 }
 
 TEST_F(Hockey4Test, ThePadMovesTheMalletAndLettingGoSendsItHome) {
@@ -356,6 +359,7 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     Seconds(2);
     ASSERT_EQ(game->gameState, GS::PLAYING);
     EXPECT_TRUE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
+    EXPECT_TRUE(PauseButtonAtRight());
     EXPECT_EQ(audio().music, "music");
     Seconds(1.1f);
     EXPECT_FLOAT_EQ(audio().musicVolume, 0.5f) << "faded in";
@@ -395,4 +399,17 @@ TEST_F(Hockey4Test, ClocksTickEveryFrameRoundedHalvesToEven) {
         EXPECT_EQ(game->topTimerText->text, c.shown) << c.left;
         EXPECT_EQ(game->bottomTimerText->text, c.shown) << c.left;
     }
+}
+
+TEST_F(Hockey4Test, SwitchesSilenceSoundsAndMusic) {
+    AllBots(DL::HARD);
+    gm->enableSound = false;
+    gm->enableMusic = false;
+    CreateInCountdown();
+    ToPlay();
+    IntoGoal(-1);
+    Seconds(8);
+    EXPECT_EQ(Score(P::BLUE), 1);
+    for (const char* name : {"whistle", "kach"}) EXPECT_EQ(audio().CountPlayed(name), 0) << name;
+    EXPECT_NE(audio().music, "music");
 }

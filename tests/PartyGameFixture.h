@@ -2,6 +2,9 @@
 #include <string>
 
 #include "MatchFixture.h"
+#include "panels/PauseControlPanel.h"
+#include "platform/Canvas.h"
+#include "platform/Viewport.h"
 #include "platform/QueuedInputBackend.h"
 #include "platform/RecordingDeviceServices.h"
 #include "services/Countdown_v2.h"
@@ -18,13 +21,10 @@ protected:
         MatchFixture::SetUp();
         cp::GameRegistry::Register(game_, build_);
         scene().CreateObject("Countdown")->AddComponent<cp::Countdown_v2>();
+        auto* pause = ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>();
+        pause->pauseButton = ui->pauseControlPanelTrans->CreateChild("PauseButton");
         engine.random().Seed(1);
         Frames(1);
-    }
-    // The stand-in's clean-up takes the game out of the registry; put it back for the tests after.
-    void TearDown() override {
-        MatchFixture::TearDown();
-        cp::GameRegistry::Register(game_, build_);
     }
 
     // A fresh main scene and game registry, for a table of cases that each play from the start.
@@ -54,6 +54,19 @@ protected:
         cp::InputEvent e;
         e.type = down ? cp::InputEvent::Type::KEY_DOWN : cp::InputEvent::Type::KEY_UP;
         e.key = key;
+        static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
+    }
+    // The pause button was placed at the right edge (it stays where it was built until placed).
+    bool PauseButtonAtRight() const {
+        auto* pause = cp::ComponentOf<cp::PauseControlPanel>(ui->pauseControlPanelTrans);
+        return pause && pause->pauseButton->LocalPosition() == cp::Vec2(960 - 10, 0);
+    }
+    // A finger at an overlay point, as the window reports it.
+    void Finger(cp::InputEvent::Type type, cp::Vec2 overlay) {
+        cp::InputEvent e;
+        e.type = type;
+        e.finger = 1;
+        e.pos = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(overlay);
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
     int Reports() const {

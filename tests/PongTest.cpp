@@ -79,6 +79,7 @@ TEST_F(PongTest, FullRoundWithOnePersonAndThreeBots) {
     Seconds(2.1f);
     ASSERT_EQ(game->gameState, GS::PLAYING);
     EXPECT_TRUE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
+    EXPECT_TRUE(PauseButtonAtRight());
     EXPECT_EQ(audio().CountPlayed("whistle"), 1);
     EXPECT_EQ(audio().music, "music");
 
@@ -94,9 +95,18 @@ TEST_F(PongTest, FullRoundWithOnePersonAndThreeBots) {
     Key("A", false);
     Seconds(1);
     EXPECT_NEAR(blue->object().Position().x, 0, 0.15f);
+    // And by finger on its stick: half a push to the right, then let go.
+    Vec2 stick = game->JoystickOf(P::BLUE)->Frame().Centre();
+    Finger(InputEvent::Type::FINGER_DOWN, stick);
+    Finger(InputEvent::Type::FINGER_MOVE, stick + Vec2{62.5f, 0});
+    Seconds(0.8f);
+    EXPECT_NEAR(blue->object().Position().x, 1.5f, 0.15f) << "half of 3 units";
+    Finger(InputEvent::Type::FINGER_UP, stick + Vec2{62.5f, 0});
+    Seconds(1);
+    EXPECT_NEAR(blue->object().Position().x, 0, 0.15f);
     EXPECT_GE(game->ballList.size(), 1u);
 
-    Seconds(55.4f);  // 58.6 s of play
+    Seconds(53.6f);  // 58.6 s of play
     EXPECT_EQ(game->gameState, GS::PLAYING) << "the round always runs its full time";
     EXPECT_EQ(Reports(), 0);
     Seconds(1.6f);
@@ -191,7 +201,8 @@ TEST_F(PongTest, EverySeatOutBallsKeepComingAndTheRoundIsATie) {
     EXPECT_EQ(game->gameState, GS::PLAYING);
     Seconds(40);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    for (P p : kAllPlayers) EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => " + std::string(PlayerName(p)) + " = 0"), 1);
+    for (P p : kAllPlayers)
+        EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => " + std::string(PlayerName(p)) + " = 0"), 1);
     EXPECT_EQ(CountLog("TIE...."), 1);
 }
 
@@ -244,8 +255,8 @@ TEST_F(PongTest, ClocksReadTheSecondsLeftRoundedHalvesToEven) {
     struct Case {
         float left;
         const char* shown;
-    } cases[] = {{60, "60"}, {59.5f, "60"}, {59.4f, "59"}, {58.5f, "58"}, {2.5f, "2"},
-                 {1.5f, "2"}, {0.4f, "0"}, {-0.01f, "0"}};
+    } cases[] = {{60, "60"},  {59.5f, "60"}, {59.4f, "59"}, {58.5f, "58"},
+                 {2.5f, "2"}, {1.5f, "2"},   {0.4f, "0"},   {-0.01f, "0"}};
     Seats(PM::FOUR_PLAYER, 0);
     CreateInCountdown();
     for (const Case& c : cases) {
@@ -273,10 +284,10 @@ TEST_F(PongTest, ClocksShowTheCountdownThenTickEverySecond) {
 TEST_F(PongTest, BotSwingsTowardsTheBallThatEntersItsArea) {
     struct Case {
         P seat;
-        Vec2 ball;          // placed in the seat's reaction area
-        float swingAlong;   // where the target goes, along the paddle's axis
+        Vec2 ball;         // placed in the seat's reaction area
+        float swingAlong;  // where the target goes, along the paddle's axis
     } cases[] = {
-        {P::BLUE, {1.0f, -3.6f}, 2.4f},   {P::BLUE, {-1.0f, -3.6f}, -2.4f}, {P::RED, {1.0f, 3.6f}, 2.4f},
+        {P::BLUE, {1.0f, -3.6f}, 2.4f},    {P::BLUE, {-1.0f, -3.6f}, -2.4f}, {P::RED, {1.0f, 3.6f}, 2.4f},
         {P::YELLOW, {3.6f, -1.0f}, -2.4f}, {P::GREEN, {-3.6f, 1.0f}, 2.4f},
     };
     for (const Case& c : cases) {

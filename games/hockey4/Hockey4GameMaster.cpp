@@ -113,7 +113,8 @@ void Hockey4GameMaster::CreatePlayer(PLAYER p) {
     Object* point = StartPointOf(p);
     if (!paddle || !point) return;
     Hockey4_Buck* buck = Buck();
-    paddle->SetUp(TouchpadOf(p), ScoreTextOf(p), point->Position(), p, buck ? buck->GetComponent<Rigidbody>() : nullptr);
+    paddle->SetUp(TouchpadOf(p), ScoreTextOf(p), point->Position(), p,
+                  buck ? buck->GetComponent<Rigidbody>() : nullptr);
     paddle->object().SetPosition(point->Position());
     livePlayers.push_back(paddle);
 }

@@ -5,6 +5,7 @@
 
 #include "games/common/SeatArt.h"
 #include "games/common/TableOverlay.h"
+#include "games/common/TablePieces.h"
 #include "games/common/TargetJointPaddle.h"
 #include "games/hockey4/Hockey4GameMaster.h"
 #include "games/hockey4/Hockey4_Buck.h"
@@ -31,7 +32,7 @@ namespace cp {
 namespace {
 
 // The table, in world units from its centre: the BLUE pair defends the right goal, the RED pair the left.
-constexpr float kHalfW = 6.3f;   // inside of the rim
+constexpr float kHalfW = 6.3f;  // inside of the rim
 constexpr float kHalfH = 3.9f;
 constexpr float kRim = 0.3f;
 constexpr float kChamfer = 0.7f;  // cut corners, so the puck never sticks in one
@@ -72,44 +73,33 @@ const Seat kSeats[] = {
     {PLAYER::GREEN, {-4.2f, -1.9f}, {-840, -400}, {-330, -482}, 0},
 };
 
-ShapeRenderer* Draw(Object& o, Layer layer, Picture picture) {
-    auto* r = o.AddComponent<ShapeRenderer>();
-    r->sortingLayer = layer;
-    r->picture = std::move(picture);
-    return r;
-}
-
-Object* Child(Object& parent, const std::string& name, Vec2 local) {
-    Object* o = parent.CreateChild(name);
-    o->SetLocalPosition(local);
-    return o;
-}
-
 void BuildFloor(Object& root) {
     Vec2 field{2 * kHalfW, 2 * kHalfH};
     Color blueSide = SeatStyle::Of(int(PLAYER::BLUE)).color.WithAlpha(0.07f);
     Color redSide = SeatStyle::Of(int(PLAYER::RED)).color.WithAlpha(0.07f);
-    Object* floor = Child(root, "Table", {});
-    Draw(*floor, FLOOR,
-         Picture{Shape::RoundedRect(field + Vec2{2 * kRim + 0.4f, 2 * kRim + 0.4f}, 0.9f, Color::Hex(0x1B2040)),
-                 Shape::Rect(field, Color::Hex(0x2C3358)).Gradient(Color::Hex(0x252B4D)),
-                 Shape::Rect({kHalfW, 2 * kHalfH}, blueSide).At({kHalfW / 2, 0}),
-                 Shape::Rect({kHalfW, 2 * kHalfH}, redSide).At({-kHalfW / 2, 0})});
-    Object* marks = Child(root, "Markings", {});
+    Object* floor = TablePieces::Place(root, "Table", {});
+    TablePieces::Paint(
+        *floor, FLOOR,
+        Picture{Shape::RoundedRect(field + Vec2{2 * kRim + 0.4f, 2 * kRim + 0.4f}, 0.9f, Color::Hex(0x1B2040)),
+                Shape::Rect(field, Color::Hex(0x2C3358)).Gradient(Color::Hex(0x252B4D)),
+                Shape::Rect({kHalfW, 2 * kHalfH}, blueSide).At({kHalfW / 2, 0}),
+                Shape::Rect({kHalfW, 2 * kHalfH}, redSide).At({-kHalfW / 2, 0})});
+    Object* marks = TablePieces::Place(root, "Markings", {});
     Picture lines{Shape::Rect({0.08f, 2 * kHalfH}, kMarking), Shape::Ring(1.5f, 1.42f, kMarking),
                   Shape::Circle(0.16f, kMarking)};
     for (float side : {-1.0f, 1.0f}) {
         lines.shapes.push_back(Shape::Pie(1.9f, side > 0 ? 90 : -90, 180, kMarking).At({side * kHalfW, 0}));
         for (float y : {-2.0f, 2.0f}) lines.shapes.push_back(Shape::Ring(0.5f, 0.44f, kMarking).At({side * 3.2f, y}));
     }
-    Draw(*marks, MARKINGS, std::move(lines));
+    TablePieces::Paint(*marks, MARKINGS, std::move(lines));
 }
 
 // One lit piece of the rim: an outline in world units, drawn white and tinted.
 void RimPiece(Object& root, std::vector<Vec2> outline, Color lit) {
-    Object* piece = Child(root, "Rim", {});
+    Object* piece = TablePieces::Place(root, "Rim", {});
     piece->AddComponent<PolygonCollider>(outline)->SetMaterial(kRimSurface);
-    auto* art = Draw(*piece, RIM, Picture{Shape::Polygon(outline, Color::White()).Outline(Color::Hex(0xC9D6FF), 0.04f)});
+    auto* art = TablePieces::Paint(
+        *piece, RIM, Picture{Shape::Polygon(outline, Color::White()).Outline(Color::Hex(0xC9D6FF), 0.04f)});
     art->color = kRimRest;
     auto* border = piece->AddComponent<Hockey4_PitchBorder>();
     border->brightColor = lit;
@@ -128,12 +118,19 @@ void BuildRim(Object& root) {
                 RimPiece(root, {{a, sy * y0}, {b, sy * y0}, {b, sy * y1}, {a, sy * y1}}, lit);
             }
             // The corner cut.
-            RimPiece(root, {{sx * (x0 - kChamfer), sy * y0}, {sx * x0, sy * (y0 - kChamfer)}, {sx * x1, sy * (y0 - kChamfer)},
-                            {sx * x1, sy * y1}, {sx * (x0 - kChamfer), sy * y1}},
+            RimPiece(root,
+                     {{sx * (x0 - kChamfer), sy * y0},
+                      {sx * x0, sy * (y0 - kChamfer)},
+                      {sx * x1, sy * (y0 - kChamfer)},
+                      {sx * x1, sy * y1},
+                      {sx * (x0 - kChamfer), sy * y1}},
                      lit);
             // The end, from the corner cut to the goal's post.
-            RimPiece(root, {{sx * x0, sy * kMouth}, {sx * x0, sy * (y0 - kChamfer)}, {sx * x1, sy * (y0 - kChamfer)},
-                            {sx * x1, sy * kMouth}},
+            RimPiece(root,
+                     {{sx * x0, sy * kMouth},
+                      {sx * x0, sy * (y0 - kChamfer)},
+                      {sx * x1, sy * (y0 - kChamfer)},
+                      {sx * x1, sy * kMouth}},
                      lit);
         }
     }
@@ -143,42 +140,43 @@ void BuildGoal(Object& root, float side, const char* name) {
     const float mouth = kHalfW, back = kHalfW + kPocket;
     Color frame = Color::Hex(0x343C66);
     auto wall = [&](Vec2 centre, Vec2 size) {
-        Object* w = Child(root, "GoalWall", centre);
+        Object* w = TablePieces::Place(root, "GoalWall", centre);
         w->AddComponent<BoxCollider>(size)->SetMaterial(kRimSurface);
-        Draw(*w, RIM, Picture{Shape::Rect(size, frame).Outline(Color::Hex(0x8AB8FF, 0.5f), 0.03f)});
+        TablePieces::Paint(*w, RIM, Picture{Shape::Rect(size, frame).Outline(Color::Hex(0x8AB8FF, 0.5f), 0.03f)});
     };
     float depth = kPocket + kPocketWall + kRim;
     for (float sy : {-1.0f, 1.0f})
         wall({side * (mouth + depth / 2), sy * (kMouth + kPocketWall / 2)}, {depth, kPocketWall});
     wall({side * (back + kPocketWall / 2), 0}, {kPocketWall, 2 * kMouth + 2 * kPocketWall});
-    Object* net = Child(root, "Net", {side * (mouth + kPocket / 2), 0});
-    Draw(*net, MARKINGS, Picture{Shape::Rect({kPocket, 2 * kMouth}, Color::Hex(0x12152B))});
+    Object* net = TablePieces::Place(root, "Net", {side * (mouth + kPocket / 2), 0});
+    TablePieces::Paint(*net, MARKINGS, Picture{Shape::Rect({kPocket, 2 * kMouth}, Color::Hex(0x12152B))});
     // A strip along the back of the pocket: it counts once the puck is all but in.
-    Object* goal = Child(root, name, {side * (back - 0.05f), 0});
+    Object* goal = TablePieces::Place(root, name, {side * (back - 0.05f), 0});
     goal->AddComponent<BoxCollider>(Vec2{0.1f, 2 * kMouth})->SetTrigger(true);
 }
 
 Object* BuildMallet(Object& root, const Seat& s) {
     int seat = int(s.seat);
     std::string name = SeatStyle::Of(seat).name;
-    Object* mallet = Child(root, name + "Paddle", s.start);
+    Object* mallet = TablePieces::Place(root, name + "Paddle", s.start);
     TargetJointPaddle::Equip(*mallet, kMalletTuning);
     mallet->AddComponent<CircleCollider>(kMalletRadius)->SetMaterial(kMalletSurface);
-    Draw(*mallet, MALLETS, SeatArt::Mallet(seat, kMalletRadius))->shadow = true;
+    TablePieces::Paint(*mallet, MALLETS, SeatArt::Mallet(seat, kMalletRadius))->shadow = true;
     auto* paddle = mallet->AddComponent<Hockey4_PaddleTouchpad>();
     // Its own half, and its own side of it with some overlap across the middle.
     bool right = s.start.x > 0, top = s.start.y > 0;
-    float xNear = right ? kCentreGap : -kCentreGap, xFar = right ? kHalfW - kMalletRadius - 0.05f : -(kHalfW - kMalletRadius - 0.05f);
+    float xNear = right ? kCentreGap : -kCentreGap,
+          xFar = right ? kHalfW - kMalletRadius - 0.05f : -(kHalfW - kMalletRadius - 0.05f);
     float yNear = top ? -kOverlap : kOverlap, yFar = top ? kHalfH - kMalletRadius : -(kHalfH - kMalletRadius);
-    paddle->leftLimitTrans = Child(root, name + "Left", {std::min(xNear, xFar), s.start.y});
-    paddle->rightLimitTrans = Child(root, name + "Right", {std::max(xNear, xFar), s.start.y});
-    paddle->bottomLimitTrans = Child(root, name + "Bottom", {s.start.x, std::min(yNear, yFar)});
-    paddle->topLimitTrans = Child(root, name + "Top", {s.start.x, std::max(yNear, yFar)});
+    paddle->leftLimitTrans = TablePieces::Place(root, name + "Left", {std::min(xNear, xFar), s.start.y});
+    paddle->rightLimitTrans = TablePieces::Place(root, name + "Right", {std::max(xNear, xFar), s.start.y});
+    paddle->bottomLimitTrans = TablePieces::Place(root, name + "Bottom", {s.start.x, std::min(yNear, yFar)});
+    paddle->topLimitTrans = TablePieces::Place(root, name + "Top", {s.start.x, std::max(yNear, yFar)});
     return mallet;
 }
 
 Object* BuildPuck(Object& root) {
-    Object* puck = Child(root, "Buck", {});
+    Object* puck = TablePieces::Place(root, "Buck", {});
     auto* body = puck->AddComponent<Rigidbody>(BodyType::DYNAMIC);
     body->SetGravityScale(0);
     body->SetLinearDrag(kPuckDrag);
@@ -195,9 +193,11 @@ Object* BuildPuck(Object& root) {
     glow->sortingLayer = PUCK;
     glow->radius = 1.1f;
     glow->color = Color::Hex(0xC9D6FF, 0.3f);
-    auto* art = Draw(*puck, PUCK,
-                     Picture{Shape::Circle(kPuckRadius, Color::White()).RadialGradient(Color::Hex(0xEEF1FA)).Outline(Color::Hex(0x8AB8FF), 0.05f),
-                             Shape::Ring(0.62f * kPuckRadius, 0.5f * kPuckRadius, Color::Hex(0xC9D6FF))});
+    auto* art = TablePieces::Paint(*puck, PUCK,
+                                   Picture{Shape::Circle(kPuckRadius, Color::White())
+                                               .RadialGradient(Color::Hex(0xEEF1FA))
+                                               .Outline(Color::Hex(0x8AB8FF), 0.05f),
+                                           Shape::Ring(0.62f * kPuckRadius, 0.5f * kPuckRadius, Color::Hex(0xC9D6FF))});
     art->shadow = true;
     puck->AddComponent<Hockey4_Buck>()->brightColor = Color::Hex(0xFFE69A);
     return puck;
@@ -210,8 +210,9 @@ void BuildOverlay(Object& root, Hockey4GameMaster& game) {
     Handle<Label>* scores[] = {&game.blueScoreText, &game.redScoreText, &game.yellowScoreText, &game.greenScoreText};
     for (const Seat& s : kSeats) {
         int seat = int(s.seat);
-        auto* pad = TableOverlay::Place(*canvas, std::string(SeatStyle::Of(seat).name) + "Pad", s.pad, {220, 260}, s.facing)
-                        ->AddComponent<TouchPad>();
+        auto* pad =
+            TableOverlay::Place(*canvas, std::string(SeatStyle::Of(seat).name) + "Pad", s.pad, {220, 260}, s.facing)
+                ->AddComponent<TouchPad>();
         pad->SetSeat(seat);
         *pads[seat] = pad;
         *scores[seat] = TableOverlay::ScoreBadge(*canvas, seat, s.badge, s.facing);
@@ -237,7 +238,8 @@ void BuildHockey4Template(Object& root) {
     Handle<Object>* points[] = {&game->bluePlayerPoint, &game->redPlayerPoint, &game->yellowPlayerPoint,
                                 &game->greenPlayerPoint};
     for (const Seat& s : kSeats) {
-        *points[int(s.seat)] = Child(root, std::string(SeatStyle::Of(int(s.seat)).name) + "Point", s.start);
+        *points[int(s.seat)] =
+            TablePieces::Place(root, std::string(SeatStyle::Of(int(s.seat)).name) + "Point", s.start);
         *mallets[int(s.seat)] = BuildMallet(root, s);
     }
     game->buckTrans = BuildPuck(root);

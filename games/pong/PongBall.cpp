@@ -17,9 +17,10 @@ namespace {
 
 // The seat whose goal a trigger area is, by the area's name.
 bool GoalOwner(const std::string& area, PLAYER& owner) {
-    static const std::pair<const char*, PLAYER> kGoals[] = {
-        {"TopTrigger", PLAYER::RED}, {"BottomTrigger", PLAYER::BLUE},
-        {"RightTrigger", PLAYER::YELLOW}, {"LeftTrigger", PLAYER::GREEN}};
+    static const std::pair<const char*, PLAYER> kGoals[] = {{"TopTrigger", PLAYER::RED},
+                                                            {"BottomTrigger", PLAYER::BLUE},
+                                                            {"RightTrigger", PLAYER::YELLOW},
+                                                            {"LeftTrigger", PLAYER::GREEN}};
     for (auto& [name, seat] : kGoals)
         if (area == name) {
             owner = seat;

@@ -4,6 +4,7 @@
 
 #include "games/common/SeatArt.h"
 #include "games/common/TableOverlay.h"
+#include "games/common/TablePieces.h"
 #include "games/common/TargetJointPaddle.h"
 #include "games/pong/ContactEffect.h"
 #include "games/pong/PongBall.h"
@@ -30,11 +31,11 @@ namespace cp {
 namespace {
 
 // The table, in world units from its centre.
-constexpr float kHalf = 4.2f;          // inside of the walls
-constexpr float kWall = 0.3f;          // wall thickness
-constexpr float kPaddleLine = 4.0f;    // paddles rest this far from the centre, too close to the goal line to pass behind
+constexpr float kHalf = 4.2f;        // inside of the walls
+constexpr float kWall = 0.3f;        // wall thickness
+constexpr float kPaddleLine = 4.0f;  // paddles rest this near the goal line, so no ball slips behind one
 constexpr Vec2 kPaddleSize{1.7f, 0.32f};
-constexpr float kCornerLeg = 0.95f;    // corner blocks reach this far along each side
+constexpr float kCornerLeg = 0.95f;  // corner blocks reach this far along each side
 constexpr float kBallRadius = 0.22f;
 // The bot's reaction area: a shallow band right in front of the paddle, across the whole
 // table. A bot swings the moment a ball comes into it, so that the paddle is on its way
@@ -74,31 +75,17 @@ const Side kSides[] = {
     {PLAYER::GREEN, "LeftTrigger", -90, true, {-820, 230}, {-620, 230}},
 };
 
-ShapeRenderer* Draw(Object& o, Layer layer, Picture picture) {
-    auto* r = o.AddComponent<ShapeRenderer>();
-    r->sortingLayer = layer;
-    r->picture = std::move(picture);
-    return r;
-}
-
-Object* Child(Object& parent, const std::string& name, Vec2 local, float degrees = 0) {
-    Object* o = parent.CreateChild(name);
-    o->SetLocalPosition(local);
-    o->SetLocalRotation(degrees);
-    return o;
-}
-
 void BuildFloor(Object& root) {
     float outer = 2 * (kHalf + kWall);
-    Object* table = Child(root, "Table", {});
-    Draw(*table, FLOOR,
-                        Picture{Shape::RoundedRect({outer + 0.3f, outer + 0.3f}, 0.5f, Color::Hex(0x1B2040)),
-                                Shape::Rect({2 * kHalf, 2 * kHalf}, kFloor).Gradient(kFloorEdge)});
-    Object* marks = Child(root, "Markings", {});
-    Draw(*marks, MARKINGS,
-                        Picture{Shape::Ring(1.3f, 1.22f, kMarking), Shape::Circle(0.12f, kMarking),
-                                Shape::Rect({2 * kHalf * 1.35f, 0.06f}, kMarking).At({}, 45),
-                                Shape::Rect({2 * kHalf * 1.35f, 0.06f}, kMarking).At({}, -45)});
+    Object* table = TablePieces::Place(root, "Table", {});
+    TablePieces::Paint(*table, FLOOR,
+                       Picture{Shape::RoundedRect({outer + 0.3f, outer + 0.3f}, 0.5f, Color::Hex(0x1B2040)),
+                               Shape::Rect({2 * kHalf, 2 * kHalf}, kFloor).Gradient(kFloorEdge)});
+    Object* marks = TablePieces::Place(root, "Markings", {});
+    TablePieces::Paint(*marks, MARKINGS,
+                       Picture{Shape::Ring(1.3f, 1.22f, kMarking), Shape::Circle(0.12f, kMarking),
+                               Shape::Rect({2 * kHalf * 1.35f, 0.06f}, kMarking).At({}, 45),
+                               Shape::Rect({2 * kHalf * 1.35f, 0.06f}, kMarking).At({}, -45)});
 }
 
 void BuildCorners(Object& root) {
@@ -107,16 +94,19 @@ void BuildCorners(Object& root) {
     float size = kCornerLeg + kWall;
     const Vec2 corners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (Vec2 dir : corners) {
-        Object* corner = Child(root, "Corner", dir * (kHalf + kWall - size / 2));
+        Object* corner = TablePieces::Place(root, "Corner", dir * (kHalf + kWall - size / 2));
         corner->AddComponent<BoxCollider>(Vec2{size, size})->SetMaterial(kBouncy);
-        Draw(*corner, TABLE, Picture{Shape::RoundedRect({size, size}, 0.12f, kWallFill).Gradient(kWallEdge).Outline(kWallEdge, 0.05f)});
+        TablePieces::Paint(
+            *corner, TABLE,
+            Picture{Shape::RoundedRect({size, size}, 0.12f, kWallFill).Gradient(kWallEdge).Outline(kWallEdge, 0.05f)});
     }
 }
 
 // The open form of a side: a dashed line in the seat's colour over a faint glow of it.
 Picture GoalLine(PLAYER seat) {
     const SeatStyle& s = SeatStyle::Of(int(seat));
-    Picture p{Shape::Rect({2 * kHalf, 0.5f}, s.color.WithAlpha(0.22f)).Gradient(s.color.WithAlpha(0), 90).At({0, 0.25f})};
+    Picture p{
+        Shape::Rect({2 * kHalf, 0.5f}, s.color.WithAlpha(0.22f)).Gradient(s.color.WithAlpha(0), 90).At({0, 0.25f})};
     constexpr int kDashes = 11;
     float step = 2 * kHalf / kDashes;
     for (int i = 0; i < kDashes; ++i)
@@ -125,18 +115,20 @@ Picture GoalLine(PLAYER seat) {
 }
 
 PongBorder* BuildBorder(Object& side, const Side& layout) {
-    Object* borderObj = Child(side, std::string(SeatStyle::Of(int(layout.seat)).name) + "Border", {0, -kHalf});
+    Object* borderObj =
+        TablePieces::Place(side, std::string(SeatStyle::Of(int(layout.seat)).name) + "Border", {0, -kHalf});
     auto* border = borderObj->AddComponent<PongBorder>();
-    Object* line = Child(*borderObj, "GoalLine", {});
-    Draw(*line, MARKINGS, GoalLine(layout.seat));
+    Object* line = TablePieces::Place(*borderObj, "GoalLine", {});
+    TablePieces::Paint(*line, MARKINGS, GoalLine(layout.seat));
     border->crossBorderTrans = line;
-    Object* wall = Child(*borderObj, "Wall", {0, -kWall / 2});
+    Object* wall = TablePieces::Place(*borderObj, "Wall", {0, -kWall / 2});
     wall->AddComponent<BoxCollider>(Vec2{2 * kHalf, kWall})->SetMaterial(kBouncy);
-    Draw(*wall, TABLE,
-                        Picture{Shape::Rect({2 * kHalf, kWall}, kWallFill).Gradient(kWallEdge).Outline(kWallEdge, 0.04f)});
+    TablePieces::Paint(
+        *wall, TABLE,
+        Picture{Shape::Rect({2 * kHalf, kWall}, kWallFill).Gradient(kWallEdge).Outline(kWallEdge, 0.04f)});
     border->fixedBorderTrans = wall;
 
-    Object* goal = Child(side, layout.goal, {0, -(kHalf + kWall + 0.55f)});
+    Object* goal = TablePieces::Place(side, layout.goal, {0, -(kHalf + kWall + 0.55f)});
     auto* area = goal->AddComponent<BoxCollider>(Vec2{2 * (kHalf + kWall), 1.0f});
     area->SetTrigger(true);
     return border;
@@ -144,14 +136,14 @@ PongBorder* BuildBorder(Object& side, const Side& layout) {
 
 PongPaddle* BuildPaddle(Object& side, const Side& layout) {
     int seat = int(layout.seat);
-    Object* obj = Child(side, std::string(SeatStyle::Of(seat).name) + "Paddle", {0, -kPaddleLine});
+    Object* obj = TablePieces::Place(side, std::string(SeatStyle::Of(seat).name) + "Paddle", {0, -kPaddleLine});
     TargetJointPaddle::Equip(*obj, kPaddleTuning);
     auto* box = obj->AddComponent<BoxCollider>(Vec2{kPaddleSize.x - 0.2f, kPaddleSize.y - 0.2f});
     box->SetEdgeRadius(0.1f);
     box->SetMaterial(kPaddleSurface);
-    auto* art = Draw(*obj, PADDLES, SeatArt::Bar(seat, kPaddleSize));
+    auto* art = TablePieces::Paint(*obj, PADDLES, SeatArt::Bar(seat, kPaddleSize));
     art->shadow = true;
-    Object* reaction = Child(*obj, "ReactionArea", {0, kPaddleSize.y / 2 + kReactionDepth / 2});
+    Object* reaction = TablePieces::Place(*obj, "ReactionArea", {0, kPaddleSize.y / 2 + kReactionDepth / 2});
     auto* area = reaction->AddComponent<BoxCollider>(Vec2{4 * kHalf, kReactionDepth});
     area->SetTrigger(true);
     area->SetDensity(0);
@@ -161,7 +153,7 @@ PongPaddle* BuildPaddle(Object& side, const Side& layout) {
 }
 
 void BuildContactFlash(Object& o) {
-    Draw(o, EFFECTS, Picture{Shape::Ring(0.32f, 0.22f, Color::Hex(0xC9D6FF, 0.8f))});
+    TablePieces::Paint(o, EFFECTS, Picture{Shape::Ring(0.32f, 0.22f, Color::Hex(0xC9D6FF, 0.8f))});
     o.AddComponent<ContactEffect>();
 }
 
@@ -191,8 +183,10 @@ void BuildBall(Object& o) {
     glow->sortingLayer = BALLS;
     glow->radius = 0.75f;
     glow->color = Color::Hex(0xC9D6FF, 0.35f);
-    auto* art = Draw(
-        o, BALLS, Picture{Shape::Circle(kBallRadius, Color::White()).RadialGradient(Color::Hex(0xC9D6FF)).Outline(Color::Hex(0x8AB8FF), 0.04f)});
+    auto* art = TablePieces::Paint(o, BALLS,
+                                   Picture{Shape::Circle(kBallRadius, Color::White())
+                                               .RadialGradient(Color::Hex(0xC9D6FF))
+                                               .Outline(Color::Hex(0x8AB8FF), 0.04f)});
     art->shadow = true;
     auto* ball = o.AddComponent<PongBall>();
     ball->deadEffect = BuildBurst;
@@ -221,15 +215,16 @@ void BuildOverlay(Object& root, PongGameMaster& game) {
 
 void BuildPongTemplate(Object& root) {
     auto* game = root.AddComponent<PongGameMaster>();
-    root.AddComponent<AudioManager>()->clips = {{"music", "music"}, {"whistle", "whistle"}, {"victory", "victory"},
-                                               {"sprawn", "sprawn"}, {"pong", "pong"},       {"faded", "faded"},
-                                               {"die", "die"}};
+    root.AddComponent<AudioManager>()->clips = {{"music", "music"},   {"whistle", "whistle"}, {"victory", "victory"},
+                                                {"sprawn", "sprawn"}, {"pong", "pong"},       {"faded", "faded"},
+                                                {"die", "die"}};
     BuildFloor(root);
     BuildCorners(root);
     Handle<PongPaddle>* paddles[] = {&game->bluePlayer, &game->redPlayer, &game->yellowPlayer, &game->greenPlayer};
     Handle<PongBorder>* borders[] = {&game->bottomBorder, &game->topBorder, &game->rightBorder, &game->leftBorder};
     for (const Side& layout : kSides) {
-        Object* side = Child(root, std::string(SeatStyle::Of(int(layout.seat)).name) + "Side", {}, layout.facing);
+        Object* side =
+            TablePieces::Place(root, std::string(SeatStyle::Of(int(layout.seat)).name) + "Side", {}, layout.facing);
         *borders[int(layout.seat)] = BuildBorder(*side, layout);
         *paddles[int(layout.seat)] = BuildPaddle(*side, layout);
     }

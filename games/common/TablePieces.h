@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Picture.h"
+#include "platform/Vec2.h"
+
+namespace cp {
+
+class Object;
+class ShapeRenderer;
+
+// Building blocks of a game's table in the world, for its template.
+class TablePieces {
+public:
+    // A child placed in its parent's units.
+    static Object* Place(Object& parent, const std::string& name, Vec2 local, float degrees = 0);
+    // A picture on the object, drawn in that sorting layer.
+    static ShapeRenderer* Paint(Object& o, int layer, Picture picture);
+};
+
+}  // namespace cp
