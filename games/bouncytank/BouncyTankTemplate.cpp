@@ -118,15 +118,7 @@ void BuildBouncyTankTemplate(Object& root) {
         reload->loadingIndicator = bar;
         game->bulletUIs[size_t(seat)] = reload;
     }
-    game->bottomTimerText = TankHud::BuildClock(canvas->object(), false);
-    game->topTimerText = TankHud::BuildClock(canvas->object(), true);
-
-    TankHud::MapSelection selection = TankHud::BuildMapSelection(canvas->object(), Thumbnails());
-    game->mapSelectionPanelTrans = selection.panel;
-    game->map1Button = selection.buttons[0];
-    game->map2Button = selection.buttons[1];
-    game->map3Button = selection.buttons[2];
-    game->map4Button = selection.buttons[3];
+    TankHud::BuildClocksAndMapChoice(*game, canvas->object(), Thumbnails());
 }
 
 CP_REGISTER_GAME(BOUNCY_TANK, BuildBouncyTankTemplate)

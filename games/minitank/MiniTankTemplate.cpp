@@ -266,15 +266,7 @@ void BuildMiniTankTemplate(Object& root) {
         wiring.scoreText = parts.scoreText;
         BuildSeatGauges(parts, seat, game->gauges[size_t(seat)]);
     }
-    game->bottomTimerText = TankHud::BuildClock(canvas->object(), false);
-    game->topTimerText = TankHud::BuildClock(canvas->object(), true);
-
-    TankHud::MapSelection selection = TankHud::BuildMapSelection(canvas->object(), Thumbnails());
-    game->mapSelectionPanelTrans = selection.panel;
-    game->map1Button = selection.buttons[0];
-    game->map2Button = selection.buttons[1];
-    game->map3Button = selection.buttons[2];
-    game->map4Button = selection.buttons[3];
+    TankHud::BuildClocksAndMapChoice(*game, canvas->object(), Thumbnails());
 }
 
 CP_REGISTER_GAME(MINI_TANK, BuildMiniTankTemplate)

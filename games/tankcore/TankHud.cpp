@@ -1,5 +1,7 @@
 #include "games/tankcore/TankHud.h"
 
+#include "games/tankcore/TankArenaMaster.h"
+
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -129,6 +131,17 @@ TankHud::MapSelection TankHud::BuildMapSelection(Object& canvas, const std::arra
 Vec2 TankHud::StartPoint(int seat) {
     const Vec2 points[] = {{-6.8f, -2.4f}, {6.8f, 2.4f}, {6.8f, -2.4f}, {-6.8f, 2.4f}};
     return points[SeatStyle::Valid(seat) ? seat : 0];
+}
+
+void TankHud::BuildClocksAndMapChoice(TankArenaMaster& game, Object& canvas, const std::array<Picture, 4>& thumbnails) {
+    game.bottomTimerText = BuildClock(canvas, false);
+    game.topTimerText = BuildClock(canvas, true);
+    MapSelection selection = BuildMapSelection(canvas, thumbnails);
+    game.mapSelectionPanelTrans = selection.panel;
+    game.map1Button = selection.buttons[0];
+    game.map2Button = selection.buttons[1];
+    game.map3Button = selection.buttons[2];
+    game.map4Button = selection.buttons[3];
 }
 
 }  // namespace cp

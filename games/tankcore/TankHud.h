@@ -13,6 +13,7 @@ class Canvas;
 class Image;
 class Label;
 class Object;
+class TankArenaMaster;
 
 // The tank games' overlay. Each seat has a corner of its own, BLUE and YELLOW
 // along the bottom edge, RED and GREEN along the top turned to face them (so
@@ -43,6 +44,8 @@ public:
     // One copy of the clock, for the bottom or (turned) the top edge.
     static Label* BuildClock(Object& canvas, bool top);
     static MapSelection BuildMapSelection(Object& canvas, const std::array<Picture, 4>& thumbnails);
+    // Both clocks and the map choice, wired into the game.
+    static void BuildClocksAndMapChoice(TankArenaMaster& game, Object& canvas, const std::array<Picture, 4>& thumbnails);
     // Where a seat's tank starts, in the world: near its corner of the arena.
     static Vec2 StartPoint(int seat);
     // A plain overlay element centred at `pos` of its parent.
