@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Event.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/base/Event.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

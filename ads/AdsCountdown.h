@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Label.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Label.h"
 
 namespace cp {
 

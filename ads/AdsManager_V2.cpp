@@ -2,7 +2,7 @@
 
 #include "ads/AdPrivacy.h"
 #include "ads/OfflineAdService.h"
-#include "platform/Settings.h"
+#include "platform/store/Settings.h"
 
 namespace cp {
 

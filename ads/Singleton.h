@@ -2,11 +2,11 @@
 #include <mutex>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "match/GameName.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

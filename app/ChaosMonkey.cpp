@@ -4,14 +4,14 @@
 
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Object.h"
-#include "platform/OverlayFrame.h"
-#include "platform/QueuedInputBackend.h"
-#include "platform/Scene.h"
-#include "platform/SeatKeys.h"
-#include "platform/Viewport.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Object.h"
+#include "platform/overlay/OverlayFrame.h"
+#include "platform/input/QueuedInputBackend.h"
+#include "platform/core/Scene.h"
+#include "platform/input/SeatKeys.h"
+#include "platform/draw/Viewport.h"
 
 namespace cp {
 

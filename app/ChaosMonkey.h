@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/InputEvent.h"
+#include "platform/core/Component.h"
+#include "platform/input/InputEvent.h"
 
 namespace cp {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Clock.h"
-#include "platform/Object.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

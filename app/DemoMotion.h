@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

@@ -2,8 +2,8 @@
 
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/InputRouter.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputRouter.h"
 #include "services/AudioMaster.h"
 
 namespace cp {

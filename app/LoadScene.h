@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Image.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -6,9 +6,9 @@
 
 #include "match/GameRegistry.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "match/GameMaster.h"
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

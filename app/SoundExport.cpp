@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/Log.h"
-#include "platform/SoundBank.h"
-#include "platform/WavWriter.h"
+#include "platform/base/Log.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/audio/WavWriter.h"
 
 namespace cp {
 

@@ -6,9 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "match/GameRegistry.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
 
 namespace {
 

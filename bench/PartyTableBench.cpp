@@ -6,7 +6,7 @@
 #include "app/Scenes.h"
 #include "games/hockey4/Hockey4GameMaster.h"
 #include "games/pong/PongGameMaster.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/Camera.h"
-#include "platform/DrawList.h"
-#include "platform/Engine.h"
-#include "platform/NullRenderBackend.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/Viewport.h"
-#include "platform/WorldRenderer.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/DrawList.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/NullRenderBackend.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/draw/Viewport.h"
+#include "platform/draw/WorldRenderer.h"
 
 using namespace cp;
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/SoundBank.h"
-#include "platform/Songs.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/audio/Songs.h"
 
 // Start-up cost of every sound and both music loops; real time, since the bank
 // builds on several threads.

@@ -6,11 +6,11 @@
 #include "app/Scenes.h"
 #include "games/tankcore/TankArenaMaster.h"
 #include "match/GameMaster.h"
-#include "platform/Engine.h"
-#include "platform/NullRenderBackend.h"
-#include "platform/OverlayRenderer.h"
-#include "platform/Scene.h"
-#include "platform/WorldRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/NullRenderBackend.h"
+#include "platform/overlay/OverlayRenderer.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/WorldRenderer.h"
 
 namespace {
 

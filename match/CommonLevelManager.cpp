@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SaveStore.h"
 
 namespace cp {
 

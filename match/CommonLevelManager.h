@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "match/CommonLevel.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "platform/core/Component.h"
+#include "platform/base/Event.h"
 
 namespace cp {
 

@@ -1,6 +1,6 @@
 #include "match/GameData.h"
 
-#include "platform/Settings.h"
+#include "platform/store/Settings.h"
 
 namespace cp {
 

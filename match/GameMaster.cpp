@@ -9,12 +9,12 @@
 #include "match/GameRegistry.h"
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/store/Settings.h"
 #include "services/AudioMaster.h"
 
 namespace cp {

@@ -7,10 +7,10 @@
 #include "match/GameName.h"
 #include "match/Player.h"
 #include "match/PlayerScoreList.h"
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Component.h"
+#include "platform/base/Event.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "match/GameName.h"
-#include "platform/Template.h"
+#include "platform/core/Template.h"
 
 namespace cp {
 

@@ -5,7 +5,7 @@
 #include "panels/Icons.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Shape.h"
+#include "platform/draw/Shape.h"
 
 namespace cp {
 

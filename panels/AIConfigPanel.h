@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "match/GameMaster.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -1,10 +1,10 @@
 #include "panels/ChampionPanel.h"
 
 #include "panels/MedalsUI.h"
-#include "platform/Button.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "panels/UIMaster.h"
 #include "services/AudioMaster.h"
 

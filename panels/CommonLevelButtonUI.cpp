@@ -1,7 +1,7 @@
 #include "panels/CommonLevelButtonUI.h"
 
-#include "platform/Log.h"
-#include "platform/Object.h"
+#include "platform/base/Log.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

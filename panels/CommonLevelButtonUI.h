@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Label.h"
 
 namespace cp {
 

@@ -1,9 +1,9 @@
 #include "panels/CornerButton.h"
 
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/overlay/Image.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

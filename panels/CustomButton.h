@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Event.h"
+#include "platform/overlay/Button.h"
+#include "platform/base/Event.h"
 
 namespace cp {
 

@@ -1,7 +1,7 @@
 #include "panels/DrawPanel.h"
 
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

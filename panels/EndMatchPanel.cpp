@@ -3,10 +3,10 @@
 #include "match/GameMaster.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

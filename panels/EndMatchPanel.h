@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Picture.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Image.h"
+#include "platform/draw/Picture.h"
 #include "panels/SlideShow.h"
 
 namespace cp {

@@ -3,7 +3,7 @@
 #include "match/GameMaster.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 namespace cp {
 

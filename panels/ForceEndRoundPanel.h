@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "panels/Icons.h"
-#include "platform/Shape.h"
+#include "platform/draw/Shape.h"
 
 namespace cp::GameIcons {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "match/GameName.h"
-#include "platform/Picture.h"
+#include "platform/draw/Picture.h"
 
 namespace cp {
 

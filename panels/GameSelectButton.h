@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "match/GameName.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Label.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/base/Event.h"
+#include "platform/overlay/Label.h"
 
 namespace cp {
 

@@ -3,10 +3,10 @@
 #include "match/GameMaster.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 
 namespace cp {
 

@@ -4,9 +4,9 @@
 
 #include "match/GameName.h"
 #include "panels/GameSelectButton.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Label.h"
 
 namespace cp {
 

@@ -1,8 +1,8 @@
 #include "panels/GrowthUpAnimation.h"
 
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Easing.h"
+#include "platform/core/Component.h"
+#include "platform/tween/Easing.h"
 
 namespace cp {
 

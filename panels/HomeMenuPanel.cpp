@@ -3,10 +3,10 @@
 #include "match/GameMaster.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Settings.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/store/Settings.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "panels/WebLinks.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
-#include "platform/Picture.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Image.h"
+#include "platform/core/Object.h"
+#include "platform/draw/Picture.h"
 #include "panels/SlideShow.h"
-#include "platform/TweenHandle.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace cp {
 

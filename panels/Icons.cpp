@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/SeatStyle.h"
-#include "platform/Shape.h"
+#include "platform/input/SeatStyle.h"
+#include "platform/draw/Shape.h"
 
 namespace cp::Icons {
 

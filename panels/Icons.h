@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Picture.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/draw/Picture.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

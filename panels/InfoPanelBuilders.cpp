@@ -12,13 +12,13 @@
 #include "panels/RateUsPanel.h"
 #include "panels/SettingPanel.h"
 #include "panels/UIMaster.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/SeatKeys.h"
-#include "platform/Shape.h"
-#include "platform/Slider.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/input/SeatKeys.h"
+#include "platform/draw/Shape.h"
+#include "platform/overlay/Slider.h"
 
 namespace cp::PanelBuilders {
 

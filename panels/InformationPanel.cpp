@@ -3,7 +3,7 @@
 #include "match/GameData.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace cp {
 

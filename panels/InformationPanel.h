@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

@@ -1,8 +1,8 @@
 #include "panels/LoopAnimation.h"
 
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

@@ -1,6 +1,6 @@
 #include "panels/MedalsUI.h"
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace cp {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "match/GameMaster.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -1,10 +1,10 @@
 #include "panels/NoticeToast.h"
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 
 namespace cp {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/DeviceServices.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -4,12 +4,12 @@
 
 #include "panels/GrowthUpAnimation.h"
 #include "panels/Icons.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/overlay/RectTransform.h"
+#include "platform/core/Scene.h"
 #include "services/AudioMaster.h"
 
 namespace cp::PanelKit {

@@ -2,10 +2,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Handle.h"
-#include "platform/Picture.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/base/Handle.h"
+#include "platform/draw/Picture.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

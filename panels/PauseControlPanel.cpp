@@ -2,8 +2,8 @@
 
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
-#include "platform/Button.h"
-#include "platform/RectTransform.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/RectTransform.h"
 #include "services/AudioMaster.h"
 
 namespace cp {

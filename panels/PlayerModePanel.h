@@ -1,7 +1,7 @@
 #pragma once
 #include "match/GameMaster.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

@@ -1,11 +1,11 @@
 #include "panels/PlusScorePanel.h"
 
 #include "match/GameMaster.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "services/AudioMaster.h"
 
 namespace cp {

@@ -5,8 +5,8 @@
 #include "ads/AdsManager_V2.h"
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Settings.h"
+#include "platform/core/Engine.h"
+#include "platform/store/Settings.h"
 
 namespace cp {
 

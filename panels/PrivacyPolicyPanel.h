@@ -2,10 +2,10 @@
 #include <string>
 
 #include "ads/AdPrivacy.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Slider.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Label.h"
+#include "platform/overlay/Slider.h"
 
 namespace cp {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -15,12 +15,12 @@
 #include "panels/PlusScorePanel.h"
 #include "panels/UIMaster.h"
 #include "panels/WinnerPanel.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
-#include "platform/SeatStyle.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/overlay/RectTransform.h"
+#include "platform/input/SeatStyle.h"
 
 namespace cp::PanelBuilders {
 

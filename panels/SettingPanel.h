@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/base/Event.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

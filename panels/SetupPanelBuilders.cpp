@@ -17,12 +17,12 @@
 #include "panels/TotalGameTournamentPanel.h"
 #include "panels/TrophySelectionPanel.h"
 #include "panels/UIMaster.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/SeatStyle.h"
-#include "platform/Shape.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/input/SeatStyle.h"
+#include "platform/draw/Shape.h"
 
 namespace cp::PanelBuilders {
 

@@ -2,7 +2,7 @@
 
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "services/AudioMaster.h"
 
 namespace cp {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

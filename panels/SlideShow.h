@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Picture.h"
+#include "platform/overlay/Image.h"
+#include "platform/draw/Picture.h"
 
 namespace cp {
 

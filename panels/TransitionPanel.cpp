@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

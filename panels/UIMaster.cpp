@@ -4,11 +4,11 @@
 #include "panels/PauseControlPanel.h"
 #include "panels/PlusScorePanel.h"
 #include "panels/WinnerPanel.h"
-#include "platform/Log.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
-#include "platform/Tweens.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 #include "services/AudioMaster.h"
 
 namespace cp {

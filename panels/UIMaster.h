@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "match/GameMaster.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

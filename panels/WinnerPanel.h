@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "match/Player.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

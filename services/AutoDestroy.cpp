@@ -1,8 +1,8 @@
 #include "services/AutoDestroy.h"
 
-#include "platform/Object.h"
-#include "platform/ObjectPool.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Object.h"
-#include "platform/ObjectPool.h"
-#include "platform/ParticleBurst.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/draw/ParticleBurst.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Camera.h"
-#include "platform/Component.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

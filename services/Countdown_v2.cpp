@@ -1,8 +1,8 @@
 #include "services/Countdown_v2.h"
 
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

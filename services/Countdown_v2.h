@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

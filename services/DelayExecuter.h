@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/core/Component.h"
+#include "platform/base/Handle.h"
 
 namespace cp {
 

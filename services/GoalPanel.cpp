@@ -1,9 +1,9 @@
 #include "services/GoalPanel.h"
 
-#include "platform/Object.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Object.h"
+#include "platform/overlay/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/TweenHandle.h"
+#include "platform/core/Component.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace cp {
 

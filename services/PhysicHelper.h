@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/PhysicsWorld.h"
-#include "platform/RayHit.h"
-#include "platform/Vec2.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayHit.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/TextRenderer.h"
+#include "platform/core/Component.h"
+#include "platform/draw/TextRenderer.h"
 
 namespace cp {
 

@@ -1,6 +1,6 @@
 #include "services/RepeatMovement.h"
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

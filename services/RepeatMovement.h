@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

@@ -1,7 +1,7 @@
 #include "services/Rotator.h"
 
-#include "platform/Clock.h"
-#include "platform/Object.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

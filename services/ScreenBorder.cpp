@@ -1,7 +1,7 @@
 #include "services/ScreenBorder.h"
 
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

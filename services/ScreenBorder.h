@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Component.h"
 
 namespace cp {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

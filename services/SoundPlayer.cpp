@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/core/Scene.h"
 #include "services/AutoDestroy.h"
 
 namespace cp {

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Object.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

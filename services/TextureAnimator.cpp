@@ -1,9 +1,9 @@
 #include "services/TextureAnimator.h"
 
-#include "platform/Clock.h"
-#include "platform/Image.h"
-#include "platform/Object.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/time/Clock.h"
+#include "platform/overlay/Image.h"
+#include "platform/core/Object.h"
+#include "platform/draw/ShapeRenderer.h"
 
 namespace cp {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Picture.h"
+#include "platform/core/Component.h"
+#include "platform/draw/Picture.h"
 
 namespace cp {
 

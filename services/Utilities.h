@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Random.h"
+#include "platform/core/Component.h"
+#include "platform/base/Random.h"
 
 namespace cp {
 

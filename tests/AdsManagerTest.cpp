@@ -11,8 +11,8 @@
 #include "ads/AdsManager_V2.h"
 #include "ads/AppOpenAds.h"
 #include "ads/OfflineAdService.h"
-#include "platform/Label.h"
-#include "platform/Settings.h"
+#include "platform/overlay/Label.h"
+#include "platform/store/Settings.h"
 
 using namespace cp;
 using F = AdFormat;

@@ -6,8 +6,8 @@
 #include "games/bouncytank/BTankBullet.h"
 #include "games/bouncytank/BTankBulletUI.h"
 #include "games/bouncytank/BouncyTankGameMaster.h"
-#include "platform/RecordingDeviceServices.h"
-#include "platform/Scene.h"
+#include "platform/device/RecordingDeviceServices.h"
+#include "platform/core/Scene.h"
 
 using namespace cp;
 using GS = TankArenaMaster::GameState;

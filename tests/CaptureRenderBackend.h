@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/RenderBackend.h"
+#include "platform/draw/RenderBackend.h"
 
 // Keeps every draw call, so tests can look at the triangles themselves.
 class CaptureRenderBackend : public cp::RenderBackend {

@@ -4,7 +4,7 @@
 
 #include "EngineFixture.h"
 #include "match/CommonLevelManager.h"
-#include "platform/SaveStore.h"
+#include "platform/store/SaveStore.h"
 
 using namespace cp;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ConvexPieces.h"
+#include "platform/base/ConvexPieces.h"
 
 using namespace cp;
 using Outline = std::vector<Vec2>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/Label.h"
+#include "platform/overlay/Label.h"
 #include "services/Countdown_v2.h"
 
 using namespace cp;

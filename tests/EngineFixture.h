@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 // An engine with headless backends and a fresh scene, stepped at fixed frames.
 class EngineFixture : public ::testing::Test {

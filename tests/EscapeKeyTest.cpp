@@ -2,7 +2,7 @@
 
 #include "MatchFixture.h"
 #include "app/EscapeKey.h"
-#include "platform/QueuedInputBackend.h"
+#include "platform/input/QueuedInputBackend.h"
 
 using namespace cp;
 using PANEL = UIMaster::PANEL;

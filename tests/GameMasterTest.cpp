@@ -5,9 +5,9 @@
 
 #include "MatchFixture.h"
 #include "match/GameData.h"
-#include "platform/SaveStore.h"
-#include "platform/Settings.h"
-#include "platform/RecordingDeviceServices.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/Settings.h"
+#include "platform/device/RecordingDeviceServices.h"
 
 using namespace cp;
 using GM = GameMaster;

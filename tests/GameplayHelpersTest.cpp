@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/Camera.h"
+#include "platform/draw/Camera.h"
 #include "services/CameraScreenSolution.h"
 #include "services/RepeatMovement.h"
 #include "services/ScreenBorder.h"

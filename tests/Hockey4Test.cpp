@@ -8,11 +8,11 @@
 #include "games/hockey4/Hockey4_Buck.h"
 #include "games/hockey4/Hockey4_PaddleTouchpad.h"
 #include "games/hockey4/Hockey4_PitchBorder.h"
-#include "platform/Label.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TouchPad.h"
+#include "platform/overlay/Label.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/overlay/TouchPad.h"
 #include "services/GoalPanel.h"
 
 using namespace cp;

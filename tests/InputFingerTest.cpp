@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
-#include "platform/Button.h"
-#include "platform/Joystick.h"
-#include "platform/TouchPad.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Joystick.h"
+#include "platform/overlay/TouchPad.h"
 
 using namespace cp;
 

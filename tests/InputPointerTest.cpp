@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Pickable.h"
+#include "platform/overlay/Button.h"
+#include "platform/draw/Camera.h"
+#include "platform/input/Pickable.h"
 
 using namespace cp;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/GamepadSeats.h"
-#include "platform/Log.h"
+#include "platform/input/GamepadSeats.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlInputBackend.h"
 

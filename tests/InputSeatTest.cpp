@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
-#include "platform/Button.h"
-#include "platform/Joystick.h"
-#include "platform/SeatKeys.h"
-#include "platform/TouchPad.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Joystick.h"
+#include "platform/input/SeatKeys.h"
+#include "platform/overlay/TouchPad.h"
 
 using namespace cp;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 using namespace cp;
 

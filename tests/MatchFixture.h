@@ -15,9 +15,9 @@
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
 #include "panels/WinnerPanel.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
-#include "platform/RecordingAudioBackend.h"
+#include "platform/draw/Camera.h"
+#include "platform/base/Log.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "services/AudioMaster.h"
 
 // A stand-in game: reports the scores it was given some seconds after it starts.

@@ -9,13 +9,13 @@
 #include "games/minitank/MiniTankGame.h"
 #include "games/minitank/Missle.h"
 #include "games/minitank/PickupItem.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
+#include "platform/draw/Camera.h"
+#include "platform/physics/Collider.h"
 #include "services/HealthUI.h"
-#include "platform/CameraShake.h"
+#include "platform/draw/CameraShake.h"
 #include "panels/PauseControlPanel.h"
-#include "platform/RecordingDeviceServices.h"
-#include "platform/Scene.h"
+#include "platform/device/RecordingDeviceServices.h"
+#include "platform/core/Scene.h"
 
 using namespace cp;
 using GS = TankArenaMaster::GameState;

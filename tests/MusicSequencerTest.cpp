@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/MusicSequencer.h"
+#include "platform/audio/MusicSequencer.h"
 
 using namespace cp;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/ObjectPool.h"
+#include "platform/core/ObjectPool.h"
 
 using namespace cp;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Panel.h"
 
 using namespace cp;
 

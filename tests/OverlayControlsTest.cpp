@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "OverlayFixture.h"
-#include "platform/Joystick.h"
-#include "platform/Slider.h"
-#include "platform/TouchPad.h"
+#include "platform/overlay/Joystick.h"
+#include "platform/overlay/Slider.h"
+#include "platform/overlay/TouchPad.h"
 
 using namespace cp;
 

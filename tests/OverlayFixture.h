@@ -2,11 +2,11 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "platform/Canvas.h"
-#include "platform/InputRouter.h"
-#include "platform/QueuedInputBackend.h"
-#include "platform/RectTransform.h"
-#include "platform/Viewport.h"
+#include "platform/overlay/Canvas.h"
+#include "platform/input/InputRouter.h"
+#include "platform/input/QueuedInputBackend.h"
+#include "platform/overlay/RectTransform.h"
+#include "platform/draw/Viewport.h"
 
 // A canvas in a fresh scene, elements placed on it in overlay units, and
 // input injected the way the window reports it.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
-#include "platform/Image.h"
+#include "platform/overlay/Image.h"
 
 using namespace cp;
 

@@ -12,7 +12,7 @@
 #include "panels/SingleGamesPanel.h"
 #include "panels/TotalGameTournamentPanel.h"
 #include "panels/TrophySelectionPanel.h"
-#include "platform/Label.h"
+#include "platform/overlay/Label.h"
 
 using namespace cp;
 using GM = GameMaster;

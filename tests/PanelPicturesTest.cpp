@@ -9,8 +9,8 @@
 #include "MainOverlayFixture.h"
 #include "panels/HomeMenuPanel.h"
 #include "panels/RateUsPanel.h"
-#include "platform/OverlayRenderer.h"
-#include "platform/WorldRenderer.h"
+#include "platform/overlay/OverlayRenderer.h"
+#include "platform/draw/WorldRenderer.h"
 #include "platform/sdl/SdlFontService.h"
 #include "platform/sdl/SdlRenderBackend.h"
 

@@ -11,8 +11,8 @@
 #include "panels/GrowthUpAnimation.h"
 #include "panels/HomeMenuPanel.h"
 #include "panels/LoopAnimation.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
+#include "platform/overlay/Image.h"
+#include "platform/base/Log.h"
 
 using namespace cp;
 

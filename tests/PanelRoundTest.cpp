@@ -12,7 +12,7 @@
 #include "panels/PausingPanel.h"
 #include "panels/PlusScorePanel.h"
 #include "panels/WinnerPanel.h"
-#include "platform/Label.h"
+#include "platform/overlay/Label.h"
 
 using namespace cp;
 using GM = GameMaster;

@@ -11,10 +11,10 @@
 #include "panels/PrivacyPolicyPanel.h"
 #include "panels/RateUsPanel.h"
 #include "panels/SettingPanel.h"
-#include "platform/Label.h"
-#include "platform/SeatKeys.h"
-#include "platform/Slider.h"
-#include "platform/WidgetPaint.h"
+#include "platform/overlay/Label.h"
+#include "platform/input/SeatKeys.h"
+#include "platform/overlay/Slider.h"
+#include "platform/overlay/WidgetPaint.h"
 
 using namespace cp;
 

@@ -3,10 +3,10 @@
 
 #include "MatchFixture.h"
 #include "panels/PauseControlPanel.h"
-#include "platform/Canvas.h"
-#include "platform/Viewport.h"
-#include "platform/QueuedInputBackend.h"
-#include "platform/RecordingDeviceServices.h"
+#include "platform/overlay/Canvas.h"
+#include "platform/draw/Viewport.h"
+#include "platform/input/QueuedInputBackend.h"
+#include "platform/device/RecordingDeviceServices.h"
 #include "services/Countdown_v2.h"
 
 // The main scene of MatchFixture with one real game in the registry (in place

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
-#include "platform/PolygonCollider.h"
+#include "platform/physics/PolygonCollider.h"
 
 using namespace cp;
 using Journal = std::vector<std::string>;

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/BoxCollider.h"
-#include "platform/CircleCollider.h"
-#include "platform/Collider.h"
-#include "platform/Contact.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Contact.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 // Writes every contact it hears as "<own name>.<kind>:<other's name>", e.g. "Ball.CollisionEnter:Ground".
 class ContactLog : public cp::Component {

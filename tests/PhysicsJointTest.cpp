@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
-#include "platform/DistanceJoint.h"
-#include "platform/HingeJoint.h"
-#include "platform/SpringJoint.h"
-#include "platform/TargetJoint.h"
+#include "platform/physics/DistanceJoint.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/SpringJoint.h"
+#include "platform/physics/TargetJoint.h"
 
 using namespace cp;
 

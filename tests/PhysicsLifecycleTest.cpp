@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
-#include "platform/HingeJoint.h"
+#include "platform/physics/HingeJoint.h"
 
 using namespace cp;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
-#include "platform/ChainCollider.h"
-#include "platform/EdgeCollider.h"
-#include "platform/PolygonCollider.h"
+#include "platform/physics/ChainCollider.h"
+#include "platform/physics/EdgeCollider.h"
+#include "platform/physics/PolygonCollider.h"
 
 using namespace cp;
 

@@ -9,9 +9,9 @@
 #include "games/pong/PongGameMaster.h"
 #include "games/pong/PongPaddle.h"
 #include "games/pong/PongTemplate.h"
-#include "platform/Joystick.h"
-#include "platform/Label.h"
-#include "platform/Rigidbody.h"
+#include "platform/overlay/Joystick.h"
+#include "platform/overlay/Label.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace cp;
 using P = PLAYER;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/CameraShake.h"
-#include "platform/DrawList.h"
-#include "platform/ParticleBurst.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/SpriteAnimation.h"
-#include "platform/TrailRenderer.h"
+#include "platform/draw/Animator.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/CameraShake.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/ParticleBurst.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/draw/SpriteAnimation.h"
+#include "platform/draw/TrailRenderer.h"
 #include "tests/CaptureRenderBackend.h"
 #include "tests/EngineFixture.h"
 

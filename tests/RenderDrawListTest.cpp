@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/DrawList.h"
+#include "platform/draw/DrawList.h"
 #include "tests/CaptureRenderBackend.h"
 
 using namespace cp;

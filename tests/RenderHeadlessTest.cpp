@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Camera.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TextRenderer.h"
-#include "platform/WorldRenderer.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/draw/TextRenderer.h"
+#include "platform/draw/WorldRenderer.h"
 #include "platform/sdl/SdlFontService.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "tests/EngineFixture.h"

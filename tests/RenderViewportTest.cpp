@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/Viewport.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/Viewport.h"
 #include "tests/EngineFixture.h"
 
 using namespace cp;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/WorldRenderer.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/draw/WorldRenderer.h"
 #include "tests/CaptureRenderBackend.h"
 #include "tests/EngineFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/SaveStore.h"
-#include "platform/Settings.h"
-#include "platform/Storage.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/Settings.h"
+#include "platform/store/Storage.h"
 #include "tests/StorageFixture.h"
 
 using namespace cp;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/SoundBank.h"
+#include "platform/base/Log.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/sdl/LoopMixer.h"
 #include "platform/sdl/PcmResample.h"
 #include "platform/sdl/SdlAudioBackend.h"

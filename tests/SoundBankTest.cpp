@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundBank.h"
+#include "platform/audio/SoundBank.h"
 
 using namespace cp;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/SoundExport.h"
-#include "platform/SoundBank.h"
+#include "platform/audio/SoundBank.h"
 
 using namespace cp;
 

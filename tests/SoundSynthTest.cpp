@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/SoundSynth.h"
+#include "platform/audio/SoundSynth.h"
 
 using namespace cp;
 

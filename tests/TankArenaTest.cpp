@@ -10,9 +10,9 @@
 #include "games/minitank/MiniTankArenas.h"
 #include "games/tankcore/ArenaBuilder.h"
 #include "games/tankcore/TankHud.h"
-#include "platform/Collider.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
 #include "services/Map.h"
 
 using namespace cp;

@@ -5,12 +5,12 @@
 #include "games/tankcore/OneButtonTank.h"
 #include "games/tankcore/TankArenaMaster.h"
 #include "panels/PauseControlPanel.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/InputEvent.h"
-#include "platform/QueuedInputBackend.h"
-#include "platform/SeatKeys.h"
-#include "platform/Viewport.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Canvas.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/QueuedInputBackend.h"
+#include "platform/input/SeatKeys.h"
+#include "platform/draw/Viewport.h"
 
 // A tank game in the main scene of a match: seats pressing their buttons by
 // key, taps on the overlay, tanks put where a test wants them.

@@ -7,8 +7,8 @@
 #include "TankFixture.h"
 #include "games/bouncytank/BouncyTankTemplate.h"
 #include "games/minitank/MiniTankTemplate.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 using namespace cp;
 using GS = TankArenaMaster::GameState;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Easing.h"
+#include "platform/tween/Easing.h"
 
 using namespace cp;
 

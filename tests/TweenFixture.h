@@ -1,7 +1,7 @@
 #pragma once
 #include "EngineFixture.h"
-#include "platform/Color.h"
-#include "platform/TweenManager.h"
+#include "platform/base/Color.h"
+#include "platform/tween/TweenManager.h"
 
 // Tweens stepped at 60 frames a second, so 0.2 s is 12 frames.
 class TweenFixture : public EngineFixture {

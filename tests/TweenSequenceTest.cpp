@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 using namespace cp;
 using Journal = std::vector<std::string>;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
-#include "platform/Tweens.h"
+#include "platform/tween/Tweens.h"
 
 using namespace cp;
 

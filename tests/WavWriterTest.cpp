@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WavWriter.h"
+#include "platform/audio/WavWriter.h"
 
 using namespace cp;
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "games/tankcore/OneButtonTank.h"
-#include "platform/Color.h"
-#include "platform/RayHit.h"
-#include "platform/Routine.h"
+#include "platform/base/Color.h"
+#include "platform/physics/RayHit.h"
+#include "platform/time/Routine.h"
 
 namespace cp {
 

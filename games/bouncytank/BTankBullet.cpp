@@ -2,8 +2,8 @@
 
 #include "games/bouncytank/BTank.h"
 #include "games/bouncytank/BouncyTankGameMaster.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

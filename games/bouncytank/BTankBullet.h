@@ -1,7 +1,7 @@
 #pragma once
 #include "games/tankcore/TankProjectile.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TrailRenderer.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/draw/TrailRenderer.h"
 
 namespace cp {
 

@@ -2,8 +2,8 @@
 
 #include "games/bouncytank/BTank.h"
 #include "games/bouncytank/BTankBulletUI.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

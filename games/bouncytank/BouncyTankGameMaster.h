@@ -3,7 +3,7 @@
 
 #include "games/tankcore/TankArenaMaster.h"
 #include "match/GameMaster.h"
-#include "platform/Event.h"
+#include "platform/base/Event.h"
 
 namespace cp {
 

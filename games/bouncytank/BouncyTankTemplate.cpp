@@ -11,12 +11,12 @@
 #include "games/tankcore/TankHud.h"
 #include "games/tankcore/TankLook.h"
 #include "match/GameRegistry.h"
-#include "platform/CircleCollider.h"
-#include "platform/Glow.h"
-#include "platform/Object.h"
-#include "platform/SeatStyle.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TrailRenderer.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/draw/Glow.h"
+#include "platform/core/Object.h"
+#include "platform/input/SeatStyle.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/draw/TrailRenderer.h"
 
 namespace cp {
 

@@ -5,8 +5,8 @@
 #include "match/GameMaster.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/UIMaster.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
+#include "platform/overlay/Canvas.h"
+#include "platform/core/Engine.h"
 #include "services/Countdown_v2.h"
 
 namespace cp {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/SeatStyle.h"
+#include "platform/input/SeatStyle.h"
 
 namespace cp {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Color.h"
-#include "platform/Picture.h"
-#include "platform/Shape.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/draw/Picture.h"
+#include "platform/draw/Shape.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

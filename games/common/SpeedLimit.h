@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Rigidbody.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace cp {
 

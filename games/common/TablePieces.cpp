@@ -1,7 +1,7 @@
 #include "games/common/TablePieces.h"
 
-#include "platform/Object.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/core/Object.h"
+#include "platform/draw/ShapeRenderer.h"
 
 namespace cp {
 

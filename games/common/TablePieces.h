@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Picture.h"
-#include "platform/Vec2.h"
+#include "platform/draw/Picture.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Object.h"
-#include "platform/Rigidbody.h"
-#include "platform/TargetJoint.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/TargetJoint.h"
 
 namespace cp {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "match/PlayerScoreList.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Object.h"
+#include "platform/core/Component.h"
+#include "platform/base/Handle.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

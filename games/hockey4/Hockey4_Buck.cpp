@@ -3,11 +3,11 @@
 #include "games/common/PartyRound.h"
 #include "games/common/SpeedLimit.h"
 #include "games/hockey4/Hockey4GameMaster.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Rigidbody.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/draw/ShapeRenderer.h"
 
 namespace cp {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "platform/base/Color.h"
+#include "platform/core/Component.h"
+#include "platform/base/Handle.h"
 
 namespace cp {
 

@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Label.h"
-#include "platform/Rigidbody.h"
-#include "platform/TouchPad.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/overlay/Label.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/overlay/TouchPad.h"
 
 namespace cp {
 

@@ -3,9 +3,9 @@
 
 #include "games/common/TargetJointPaddle.h"
 #include "match/GameMaster.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/Object.h"
+#include "platform/base/Event.h"
+#include "platform/base/Handle.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

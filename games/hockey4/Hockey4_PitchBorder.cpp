@@ -1,8 +1,8 @@
 #include "games/hockey4/Hockey4_PitchBorder.h"
 
-#include "platform/Clock.h"
-#include "platform/Object.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/draw/ShapeRenderer.h"
 
 namespace cp {
 

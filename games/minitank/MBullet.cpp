@@ -1,8 +1,8 @@
 #include "games/minitank/MBullet.h"
 
 #include "games/minitank/MTank.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -3,9 +3,9 @@
 
 #include "games/minitank/MiniTankGame.h"
 #include "games/tankcore/OneButtonTank.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/RayHit.h"
-#include "platform/Routine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RayHit.h"
+#include "platform/time/Routine.h"
 
 namespace cp {
 

@@ -2,11 +2,11 @@
 
 #include "games/minitank/MTank.h"
 #include "games/minitank/MTankBulletUI.h"
-#include "platform/Camera.h"
-#include "platform/CameraShake.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/CameraShake.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 #include "services/HealthUI.h"
 
 namespace cp {

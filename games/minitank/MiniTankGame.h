@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/tankcore/TankArenaMaster.h"
-#include "platform/Routine.h"
+#include "platform/time/Routine.h"
 
 namespace cp {
 

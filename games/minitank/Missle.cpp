@@ -1,11 +1,11 @@
 #include "games/minitank/Missle.h"
 
 #include "games/minitank/MTank.h"
-#include "platform/Collider.h"
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
-#include "platform/TrailRenderer.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/TrailRenderer.h"
 
 namespace cp {
 

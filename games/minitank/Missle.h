@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "games/tankcore/TankProjectile.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace cp {
 

@@ -2,9 +2,9 @@
 
 #include "games/minitank/MTank.h"
 #include "games/tankcore/TankProjectile.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

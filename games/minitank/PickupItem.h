@@ -1,7 +1,7 @@
 #pragma once
 #include "games/minitank/MiniTankGame.h"
-#include "platform/Component.h"
-#include "platform/TweenHandle.h"
+#include "platform/core/Component.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace cp {
 

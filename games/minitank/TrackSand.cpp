@@ -1,9 +1,9 @@
 #include "games/minitank/TrackSand.h"
 
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

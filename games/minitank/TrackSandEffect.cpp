@@ -1,8 +1,8 @@
 #include "games/minitank/TrackSandEffect.h"
 
-#include "platform/Clock.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Rigidbody.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Template.h"
 
 namespace cp {
 

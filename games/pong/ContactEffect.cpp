@@ -1,10 +1,10 @@
 #include "games/pong/ContactEffect.h"
 
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TweenManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/tween/TweenManager.h"
 
 namespace cp {
 

@@ -5,10 +5,10 @@
 
 #include "games/common/SpeedLimit.h"
 #include "games/pong/PongGameMaster.h"
-#include "platform/Engine.h"
-#include "platform/Object.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Scene.h"
 #include "services/AutoDestroy.h"
 
 namespace cp {

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/base/Handle.h"
+#include "platform/core/Template.h"
 
 namespace cp {
 

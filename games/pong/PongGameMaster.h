@@ -4,9 +4,9 @@
 
 #include "match/GameMaster.h"
 #include "match/PlayerScoreList.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/base/Handle.h"
+#include "platform/core/Template.h"
 
 namespace cp {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/Joystick.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Rigidbody.h"
+#include "platform/core/Engine.h"
+#include "platform/overlay/Joystick.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace cp {
 

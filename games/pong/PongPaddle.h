@@ -3,7 +3,7 @@
 
 #include "games/common/TargetJointPaddle.h"
 #include "match/GameMaster.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
 
 namespace cp {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/BoxCollider.h"
-#include "platform/CircleCollider.h"
-#include "platform/LineRenderer.h"
-#include "platform/Object.h"
-#include "platform/PolygonCollider.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/draw/LineRenderer.h"
+#include "platform/core/Object.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/draw/ShapeRenderer.h"
 #include "services/Map.h"
 
 namespace cp {

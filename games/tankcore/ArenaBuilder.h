@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Picture.h"
-#include "platform/Template.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/draw/Picture.h"
+#include "platform/core/Template.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

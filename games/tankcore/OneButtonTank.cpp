@@ -1,12 +1,12 @@
 #include "games/tankcore/OneButtonTank.h"
 
 #include "games/tankcore/TankExplosion.h"
-#include "platform/Clock.h"
-#include "platform/Collider.h"
-#include "platform/Glow.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/time/Clock.h"
+#include "platform/physics/Collider.h"
+#include "platform/draw/Glow.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/ShapeRenderer.h"
 
 namespace cp {
 

@@ -5,14 +5,14 @@
 
 #include "games/tankcore/TankShooter.h"
 #include "match/GameMaster.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/RayHit.h"
-#include "platform/Rigidbody.h"
-#include "platform/Template.h"
+#include "platform/overlay/Button.h"
+#include "platform/core/Component.h"
+#include "platform/base/Event.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/physics/RayHit.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Template.h"
 
 namespace cp {
 

@@ -6,9 +6,9 @@
 #include "match/GameMaster.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/UIMaster.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "platform/Tweens.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/Tweens.h"
 #include "services/Countdown_v2.h"
 
 namespace cp {

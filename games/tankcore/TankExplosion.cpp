@@ -1,12 +1,12 @@
 #include "games/tankcore/TankExplosion.h"
 
-#include "platform/Glow.h"
-#include "platform/Object.h"
-#include "platform/ObjectPool.h"
-#include "platform/ParticleBurst.h"
-#include "platform/Scene.h"
-#include "platform/ShapeRenderer.h"
-#include "platform/TweenManager.h"
+#include "platform/draw/Glow.h"
+#include "platform/core/Object.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/draw/ParticleBurst.h"
+#include "platform/core/Scene.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/tween/TweenManager.h"
 #include "services/AutoDestroy.h"
 
 namespace cp {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Template.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

@@ -2,14 +2,14 @@
 
 #include "games/tankcore/TankArenaMaster.h"
 
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Object.h"
-#include "platform/Panel.h"
-#include "platform/RectTransform.h"
-#include "platform/SeatStyle.h"
+#include "platform/overlay/Button.h"
+#include "platform/overlay/Canvas.h"
+#include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
+#include "platform/core/Object.h"
+#include "platform/overlay/Panel.h"
+#include "platform/overlay/RectTransform.h"
+#include "platform/input/SeatStyle.h"
 
 namespace cp {
 

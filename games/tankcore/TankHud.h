@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Picture.h"
-#include "platform/Vec2.h"
+#include "platform/base/Color.h"
+#include "platform/draw/Picture.h"
+#include "platform/base/Vec2.h"
 
 namespace cp {
 

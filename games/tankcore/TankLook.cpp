@@ -1,9 +1,9 @@
 #include "games/tankcore/TankLook.h"
 
-#include "platform/Glow.h"
-#include "platform/Object.h"
-#include "platform/SeatStyle.h"
-#include "platform/ShapeRenderer.h"
+#include "platform/draw/Glow.h"
+#include "platform/core/Object.h"
+#include "platform/input/SeatStyle.h"
+#include "platform/draw/ShapeRenderer.h"
 
 namespace cp {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Picture.h"
+#include "platform/draw/Picture.h"
 
 namespace cp {
 

@@ -2,9 +2,9 @@
 
 #include "games/tankcore/OneButtonTank.h"
 #include "games/tankcore/TankExplosion.h"
-#include "platform/Object.h"
-#include "platform/ObjectPool.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/Scene.h"
 
 namespace cp {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "games/tankcore/TankShooter.h"
-#include "platform/Component.h"
-#include "platform/Rigidbody.h"
-#include "platform/Template.h"
+#include "platform/core/Component.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/core/Template.h"
 
 namespace cp {
 

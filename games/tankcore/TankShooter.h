@@ -1,7 +1,7 @@
 #pragma once
 #include "match/GameMaster.h"
 #include "match/Player.h"
-#include "platform/Handle.h"
+#include "platform/base/Handle.h"
 
 namespace cp {
 

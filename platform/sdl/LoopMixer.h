@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/AudioBackend.h"
-#include "platform/Pcm.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/Pcm.h"
 
 namespace cp {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Pcm.h"
+#include "platform/audio/Pcm.h"
 
 namespace cp {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NullRenderBackend.h"
-#include "platform/Scene.h"
+#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
+#include "platform/draw/NullRenderBackend.h"
+#include "platform/core/Scene.h"
 #include "platform/sdl/SdlFontService.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Vec2.h"
-#include "platform/WorldRenderer.h"
+#include "platform/base/Vec2.h"
+#include "platform/draw/WorldRenderer.h"
 
 namespace cp {
 

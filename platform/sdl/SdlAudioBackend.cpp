@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "platform/sdl/PcmResample.h"
 
 namespace cp {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/AudioBackend.h"
-#include "platform/SoundBank.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/sdl/LoopMixer.h"
 
 namespace cp {

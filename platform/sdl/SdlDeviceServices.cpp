@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/GamepadSeats.h"
-#include "platform/Log.h"
+#include "platform/input/GamepadSeats.h"
+#include "platform/base/Log.h"
 
 namespace cp {
 

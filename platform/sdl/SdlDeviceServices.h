@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/DeviceServices.h"
+#include "platform/device/DeviceServices.h"
 
 namespace cp {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace cp {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/FontService.h"
+#include "platform/draw/FontService.h"
 
 namespace cp {
 

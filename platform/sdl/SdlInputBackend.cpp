@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/PointerId.h"
+#include "platform/base/Log.h"
+#include "platform/input/PointerId.h"
 
 namespace cp {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/InputBackend.h"
+#include "platform/input/InputBackend.h"
 
 namespace cp {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/RenderBackend.h"
+#include "platform/draw/RenderBackend.h"
 
 namespace cp {
 

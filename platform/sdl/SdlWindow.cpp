@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace cp {
 

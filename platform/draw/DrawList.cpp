@@ -1,0 +1,650 @@
+#include "platform/draw/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/draw/FontService.h"
+
+namespace cp {
+
+namespace {
+
+constexpr float kCurveTolerancePx = 0.25f;  // how far a chord may stray from the true curve
+constexpr int kMaxSegments = 512;
+constexpr size_t kMaxBatchVertices = 1 << 16;
+constexpr float kMaxMiter = 4;
+// Below this turn a miter is indistinguishable from a round join and cheaper.
+constexpr float kRoundJoinMinDegrees = 12;
+constexpr int kGlowRings = 8;
+
+Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
+
+float SignedArea(const std::vector<Vec2>& p) {
+    float a = 0;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += Vec2::Cross(p[j], p[i]);
+    return a * 0.5f;
+}
+
+// Keeps the first of each run of coincident points (and drops a last point that closes onto the first).
+template <class T, class Pos>
+void DropCoincident(std::vector<T>& pts, bool closed, Pos pos) {
+    constexpr float kEpsSq = 1e-6f;
+    auto out = pts.begin();
+    for (auto it = pts.begin(); it != pts.end(); ++it)
+        if (out == pts.begin() || (pos(*it) - pos(*(out - 1))).SqrLength() > kEpsSq) *out++ = *it;
+    pts.erase(out, pts.end());
+    while (closed && pts.size() > 1 && (pos(pts.back()) - pos(pts.front())).SqrLength() <= kEpsSq) pts.pop_back();
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    return Vec2::Cross(b - a, p - a) >= 0 && Vec2::Cross(c - b, p - b) >= 0 && Vec2::Cross(a - c, p - c) >= 0;
+}
+
+// Ear clipping of a counter-clockwise simple polygon; appends index triples.
+void EarClip(const std::vector<Vec2>& p, std::vector<int>& tris) {
+    std::vector<int> ring(p.size());
+    for (size_t i = 0; i < p.size(); ++i) ring[i] = int(i);
+    while (ring.size() > 3) {
+        size_t n = ring.size();
+        bool clipped = false;
+        for (size_t i = 0; i < n && !clipped; ++i) {
+            int a = ring[(i + n - 1) % n], b = ring[i], c = ring[(i + 1) % n];
+            if (Vec2::Cross(p[b] - p[a], p[c] - p[b]) <= 0) continue;
+            bool empty = true;
+            for (int v : ring)
+                if (v != a && v != b && v != c && InTriangle(p[v], p[a], p[b], p[c])) {
+                    empty = false;
+                    break;
+                }
+            if (!empty) continue;
+            tris.insert(tris.end(), {a, b, c});
+            ring.erase(ring.begin() + long(i));
+            clipped = true;
+        }
+        if (!clipped) break;  // not simple after all: fan what is left rather than loop
+    }
+    for (size_t i = 1; i + 1 < ring.size(); ++i) tris.insert(tris.end(), {ring[0], ring[i], ring[i + 1]});
+}
+
+bool Convex(const std::vector<Vec2>& p, float sign) {
+    size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Vec2::Cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]) * sign < 0) return false;
+    return true;
+}
+
+size_t Utf8Length(const std::string& s) {
+    return size_t(std::count_if(s.begin(), s.end(), [](char ch) { return (uint8_t(ch) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+// A cross-section of a stroke: its left and right edge points and the
+// outward direction of each, along which the fringe fades out.
+struct DrawList::Section {
+    Vec2 l, r, ln, rn;
+    Color color;
+};
+
+DrawList::DrawList(RenderBackend& backend, FontService* fonts) : backend_(backend), fonts_(fonts) { SetView({}); }
+
+// ---------------------------------------------------------------- state
+
+void DrawList::SetView(const Affine& unitsToPixels) {
+    transforms_.assign(1, unitsToPixels);
+    tints_.assign(1, Color::White());
+}
+
+void DrawList::PushTransform(const Affine& local) { transforms_.push_back(Transform() * local); }
+
+void DrawList::PopTransform() {
+    if (transforms_.size() > 1) transforms_.pop_back();
+}
+
+void DrawList::PushTint(Color tint) { tints_.push_back(Tint() * tint); }
+
+void DrawList::PopTint() {
+    if (tints_.size() > 1) tints_.pop_back();
+}
+
+float DrawList::SetFeather(float pixels) { return std::exchange(feather_, std::max(0.0f, pixels)); }
+
+float DrawList::PixelScale() const {
+    const Affine& t = Transform();
+    return std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+}
+
+float DrawList::PixelRadius(float radius) const {
+    const Affine& t = Transform();
+    return std::max(Vec2{t.a, t.b}.Length(), Vec2{t.c, t.d}.Length()) * std::abs(radius);
+}
+
+int DrawList::Segments(float pixelRadius, float sweepDegrees) const {
+    float sweep = std::abs(sweepDegrees) * kDeg2Rad;
+    int minimum = std::max(2, int(std::ceil(12 * sweep / (2 * kPi))));
+    if (pixelRadius <= kCurveTolerancePx) return minimum;
+    float step = 2 * std::acos(1 - kCurveTolerancePx / pixelRadius);
+    return std::clamp(int(std::ceil(sweep / step)), minimum, kMaxSegments);
+}
+
+// ---------------------------------------------------------------- output
+
+int DrawList::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
+    vertices_.push_back({pixel, color * Tint(), uv});
+    return int(vertices_.size()) - 1;
+}
+
+void DrawList::AddTriangle(int a, int b, int c) {
+    indices_.push_back(a);
+    indices_.push_back(b);
+    indices_.push_back(c);
+}
+
+void DrawList::UseTexture(TextureId texture) {
+    if ((texture != texture_ || vertices_.size() > kMaxBatchVertices) && !indices_.empty()) Flush();
+    texture_ = texture;
+}
+
+void DrawList::Flush() {
+    if (!indices_.empty())
+        backend_.DrawTriangles(vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()),
+                               texture_);
+    vertices_.clear();
+    indices_.clear();
+}
+
+// ---------------------------------------------------------------- outlines of shapes, in list units
+
+void DrawList::ArcPoints(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float rotation, float startDegrees,
+                         float sweepDegrees, int segments) const {
+    for (int i = 0; i <= segments; ++i) {
+        Vec2 u = Vec2::FromAngle(startDegrees + sweepDegrees * float(i) / float(segments));
+        out.push_back(centre + Vec2{u.x * radii.x, u.y * radii.y}.Rotated(rotation));
+    }
+}
+
+std::vector<Vec2> DrawList::EllipsePoints(Vec2 centre, Vec2 radii, float rotation) const {
+    std::vector<Vec2> pts;
+    ArcPoints(pts, centre, radii, rotation, 0, 360, Segments(PixelRadius(std::max(radii.x, radii.y))));
+    pts.pop_back();
+    return pts;
+}
+
+std::vector<Vec2> DrawList::RoundedRectPoints(Vec2 centre, Vec2 size, float cornerRadius, float rotation) const {
+    Vec2 half = size * 0.5f;
+    float r = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
+    Vec2 inner{half.x - r, half.y - r};
+    const Vec2 corners[4] = {{inner.x, -inner.y}, inner, {-inner.x, inner.y}, {-inner.x, -inner.y}};
+    int segs = r > 0 ? Segments(PixelRadius(r), 90) : 0;
+    std::vector<Vec2> pts;
+    for (int k = 0; k < 4; ++k) {
+        if (segs == 0)
+            pts.push_back(corners[k]);
+        else
+            ArcPoints(pts, corners[k], {r, r}, 0, -90.0f + 90.0f * float(k), 90, segs);
+    }
+    for (Vec2& p : pts) p = centre + p.Rotated(rotation);
+    return pts;
+}
+
+std::vector<Vec2> DrawList::CapsulePoints(Vec2 a, Vec2 b, float radius) const {
+    float angle = (b - a).SqrLength() > 0 ? Vec2::Angle(b - a) : 0;
+    int segs = Segments(PixelRadius(radius), 180);
+    std::vector<Vec2> pts;
+    ArcPoints(pts, b, {radius, radius}, 0, angle - 90, 180, segs);
+    ArcPoints(pts, a, {radius, radius}, 0, angle + 90, 180, segs);
+    return pts;
+}
+
+std::vector<Vec2> DrawList::StarPoints(Vec2 centre, int points, float outerRadius, float innerRadius,
+                                       float rotation) {
+    std::vector<Vec2> pts;
+    int n = std::max(2, points) * 2;
+    for (int i = 0; i < n; ++i)
+        pts.push_back(centre +
+                      Vec2::FromAngle(rotation + 90 + 360.0f * float(i) / float(n)) * (i % 2 ? innerRadius : outerRadius));
+    return pts;
+}
+
+// ---------------------------------------------------------------- fills
+
+void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan) {
+    struct P {
+        Vec2 px;
+        Color color;
+    };
+    const Affine& t = Transform();
+    std::vector<P> pts;
+    pts.reserve(local.size());
+    Vec2 mean;
+    for (Vec2 l : local) {
+        pts.push_back({t.Apply(l), fill.At(l)});
+        mean += l;
+    }
+    if (fan == Fan::CENTRE && !local.empty()) mean = mean / float(local.size());
+    DropCoincident(pts, true, [](const P& p) { return p.px; });
+    if (pts.size() < 3) return;
+    std::vector<Vec2> px;
+    for (auto& p : pts) px.push_back(p.px);
+    float area = SignedArea(px);
+    if (std::abs(area) < 1e-6f) return;
+    float sign = area > 0 ? 1.0f : -1.0f;
+    if (fan == Fan::EAR_CLIP && Convex(px, sign)) fan = Fan::FIRST_POINT;
+
+    UseTexture(0);
+    size_t n = pts.size();
+    float h = feather_ * 0.5f;
+    std::vector<int> inner(n), outer(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 prev = px[(i + n - 1) % n], cur = px[i], next = px[(i + 1) % n];
+        Vec2 e0 = (cur - prev).Normalized(), e1 = (next - cur).Normalized();
+        Vec2 n0 = Vec2{e0.y, -e0.x} * sign, n1 = Vec2{e1.y, -e1.x} * sign;
+        Vec2 m = (n0 + n1).Normalized();
+        if (m.SqrLength() == 0) m = n0;
+        Vec2 offset = m * (1 / std::max(Vec2::Dot(m, n0), 1 / kMaxMiter)) * h;
+        inner[i] = AddVertex(cur - offset, pts[i].color);
+        outer[i] = h > 0 ? AddVertex(cur + offset, pts[i].color.WithAlpha(0)) : inner[i];
+    }
+    if (h > 0)
+        for (size_t i = 0; i < n; ++i) {
+            size_t j = (i + 1) % n;
+            AddTriangle(inner[i], inner[j], outer[j]);
+            AddTriangle(inner[i], outer[j], outer[i]);
+        }
+    switch (fan) {
+        case Fan::CENTRE: {
+            int c = AddVertex(t.Apply(mean), fill.At(mean));
+            for (size_t i = 0; i < n; ++i) AddTriangle(c, inner[i], inner[(i + 1) % n]);
+            break;
+        }
+        case Fan::FIRST_POINT:
+            for (size_t i = 1; i + 1 < n; ++i) AddTriangle(inner[0], inner[i], inner[i + 1]);
+            break;
+        case Fan::EAR_CLIP: {
+            std::vector<Vec2> ccw = px;
+            if (sign < 0) std::reverse(ccw.begin(), ccw.end());
+            std::vector<int> tris;
+            EarClip(ccw, tris);
+            for (size_t k = 0; k < tris.size(); k += 3) {
+                auto idx = [&](int v) { return inner[sign < 0 ? n - 1 - size_t(v) : size_t(v)]; };
+                AddTriangle(idx(tris[k]), idx(tris[k + 1]), idx(tris[k + 2]));
+            }
+            break;
+        }
+    }
+}
+
+void DrawList::Circle(Vec2 centre, float radius, const Paint& fill) { Ellipse(centre, {radius, radius}, 0, fill); }
+
+void DrawList::Ellipse(Vec2 centre, Vec2 radii, float rotation, const Paint& fill) {
+    FillLocal(EllipsePoints(centre, radii, rotation), fill, Fan::CENTRE);
+}
+
+void DrawList::Rect(Vec2 centre, Vec2 size, float rotation, const Paint& fill) {
+    FillLocal(RoundedRectPoints(centre, size, 0, rotation), fill,
+              fill.kind == Paint::Kind::RADIAL ? Fan::CENTRE : Fan::FIRST_POINT);
+}
+
+void DrawList::RoundedRect(Vec2 centre, Vec2 size, float cornerRadius, float rotation, const Paint& fill) {
+    FillLocal(RoundedRectPoints(centre, size, cornerRadius, rotation), fill, Fan::CENTRE);
+}
+
+void DrawList::Capsule(Vec2 a, Vec2 b, float radius, const Paint& fill) {
+    FillLocal(CapsulePoints(a, b, radius), fill, Fan::CENTRE);
+}
+
+void DrawList::Polygon(const std::vector<Vec2>& points, const Paint& fill) { FillLocal(points, fill, Fan::EAR_CLIP); }
+
+void DrawList::Star(Vec2 centre, int points, float outerRadius, float innerRadius, float rotation,
+                    const Paint& fill) {
+    FillLocal(StarPoints(centre, points, outerRadius, innerRadius, rotation), fill, Fan::CENTRE);
+}
+
+void DrawList::Ring(Vec2 centre, float innerRadius, float outerRadius, Color color) {
+    float mid = (innerRadius + outerRadius) * 0.5f;
+    std::vector<Vec2> pts;
+    ArcPoints(pts, centre, {mid, mid}, 0, 0, 360, Segments(PixelRadius(outerRadius)));
+    pts.pop_back();
+    StrokeLocal(pts, outerRadius - innerRadius, color, true, LineJoin::MITER, LineCap::BUTT);
+}
+
+void DrawList::Pie(Vec2 centre, float radius, float startDegrees, float sweepDegrees, const Paint& fill) {
+    if (std::abs(sweepDegrees) >= 360) return Circle(centre, radius, fill);
+    std::vector<Vec2> pts{centre};
+    ArcPoints(pts, centre, {radius, radius}, 0, startDegrees, sweepDegrees,
+              Segments(PixelRadius(radius), sweepDegrees));
+    FillLocal(pts, fill, Fan::FIRST_POINT);
+}
+
+void DrawList::Glow(Vec2 centre, float radius, Color color) {
+    const Affine& t = Transform();
+    int segs = std::min(Segments(PixelRadius(radius)), 96);
+    UseTexture(0);
+    int c = AddVertex(t.Apply(centre), color);
+    int prevStart = -1;
+    for (int k = 1; k <= kGlowRings; ++k) {
+        float f = float(k) / kGlowRings;
+        Color ring = color.WithAlpha(color.a * (1 - f) * (1 - f));
+        int start = int(vertices_.size());
+        for (int i = 0; i < segs; ++i)
+            AddVertex(t.Apply(centre + Vec2::FromAngle(360.0f * float(i) / float(segs)) * (radius * f)), ring);
+        for (int i = 0; i < segs; ++i) {
+            int j = (i + 1) % segs;
+            if (prevStart < 0) {
+                AddTriangle(c, start + i, start + j);
+            } else {
+                AddTriangle(prevStart + i, start + i, start + j);
+                AddTriangle(prevStart + i, start + j, prevStart + j);
+            }
+        }
+        prevStart = start;
+    }
+}
+
+// ---------------------------------------------------------------- strokes
+
+void DrawList::StrokeLocal(const std::vector<Vec2>& local, float width, Color color, bool closed, LineJoin join,
+                           LineCap cap) {
+    const Affine& t = Transform();
+    float w = width * PixelScale();
+    std::vector<StrokePoint> pts;
+    pts.reserve(local.size());
+    for (Vec2 l : local) pts.push_back({t.Apply(l), w, color});
+    StrokePixels(std::move(pts), closed, join, cap);
+}
+
+void DrawList::Stroke(const std::vector<StrokePoint>& points, bool closed, LineJoin join, LineCap cap) {
+    const Affine& t = Transform();
+    float s = PixelScale();
+    std::vector<StrokePoint> pts;
+    pts.reserve(points.size());
+    for (const StrokePoint& p : points) pts.push_back({t.Apply(p.pos), p.width * s, p.color});
+    StrokePixels(std::move(pts), closed, join, cap);
+}
+
+void DrawList::AddCap(std::vector<Section>& out, const StrokePoint& p, Vec2 dir, bool start, LineCap cap) const {
+    float hw = p.width * 0.5f;
+    Vec2 n = Perp(dir);
+    if (cap == LineCap::BUTT) {
+        // The fringe across the end is a short ramp of the colour to transparent.
+        float h = feather_ * 0.5f;
+        Section outside{p.pos + n * hw, p.pos - n * hw, n, -n, p.color.WithAlpha(0)};
+        Section inside = outside;
+        inside.color = p.color;
+        Vec2 back = dir * (start ? -h : h);
+        outside.l += back, outside.r += back, inside.l -= back, inside.r -= back;
+        if (start)
+            out.insert(out.end(), {outside, inside});
+        else
+            out.insert(out.end(), {inside, outside});
+        return;
+    }
+    int segs = std::max(1, Segments(hw, 90));
+    for (int k = 0; k <= segs; ++k) {
+        // From the tip (phi 0) round to the side (phi 90) at the start; the other way at the end.
+        float phi = 90.0f * float(start ? k : segs - k) / float(segs) * kDeg2Rad;
+        Vec2 along = dir * (start ? -std::cos(phi) : std::cos(phi));
+        Vec2 vl = along + n * std::sin(phi), vr = along - n * std::sin(phi);
+        out.push_back({p.pos + vl * hw, p.pos + vr * hw, vl, vr, p.color});
+    }
+}
+
+void DrawList::AddJoin(std::vector<Section>& out, const StrokePoint& p, Vec2 dirIn, Vec2 dirOut, float lenIn,
+                       float lenOut, LineJoin join) const {
+    float hw = p.width * 0.5f;
+    Vec2 nIn = Perp(dirIn), nOut = Perp(dirOut);
+    Vec2 m = (nIn + nOut).Normalized();
+    float cosHalf = Vec2::Dot(m, nIn);
+    float miter = cosHalf > 1e-4f ? 1 / cosHalf : 1e9f;
+    bool gentle = Vec2::Dot(dirIn, dirOut) > std::cos(kRoundJoinMinDegrees * kDeg2Rad);
+    if ((join == LineJoin::MITER || gentle) && miter <= kMaxMiter) {
+        out.push_back({p.pos + m * (miter * hw), p.pos - m * (miter * hw), m * miter, m * -miter, p.color});
+        return;
+    }
+    // Round: the inner edge meets in a miter point, the outer edge sweeps an arc.
+    float cross = Vec2::Cross(dirIn, dirOut);
+    float turn = std::atan2(cross, Vec2::Dot(dirIn, dirOut)) * kRad2Deg;
+    bool leftInner = cross > 0;
+    // On short segments the inner miter point would overshoot them; keep it within the shorter one.
+    float reach = std::min(lenIn, lenOut) / std::max(hw, 1e-3f);
+    float innerMiter = std::min(miter, std::sqrt(1 + reach * reach));
+    Vec2 innerDir = m * (leftInner ? innerMiter : -innerMiter);
+    Vec2 inner = p.pos + innerDir * hw;
+    Vec2 outerStart = leftInner ? -nIn : nIn;
+    int segs = std::max(1, Segments(hw, turn));
+    for (int k = 0; k <= segs; ++k) {
+        Vec2 v = outerStart.Rotated(turn * float(k) / float(segs));
+        if (leftInner)
+            out.push_back({inner, p.pos + v * hw, innerDir, v, p.color});
+        else
+            out.push_back({p.pos + v * hw, inner, v, innerDir, p.color});
+    }
+}
+
+void DrawList::EmitSections(const std::vector<Section>& sections, bool closed) {
+    UseTexture(0);
+    float h = feather_ * 0.5f;
+    int first = int(vertices_.size());
+    for (const Section& s : sections) {
+        Color clear = s.color.WithAlpha(0);
+        AddVertex(s.l + s.ln * h, clear);
+        AddVertex(s.l - s.ln * h, s.color);
+        AddVertex(s.r - s.rn * h, s.color);
+        AddVertex(s.r + s.rn * h, clear);
+    }
+    int count = int(sections.size());
+    int spans = closed ? count : count - 1;
+    for (int i = 0; i < spans; ++i) {
+        int a = first + 4 * i, b = first + 4 * ((i + 1) % count);
+        for (int k = 0; k < 3; ++k) {
+            AddTriangle(a + k, b + k, b + k + 1);
+            AddTriangle(a + k, b + k + 1, a + k + 1);
+        }
+    }
+}
+
+void DrawList::StrokePixels(std::vector<StrokePoint> pts, bool closed, LineJoin join, LineCap cap) {
+    DropCoincident(pts, closed, [](const StrokePoint& p) { return p.pos; });
+    if (pts.size() < 2) return;
+    if (pts.size() < 3) closed = false;
+    // Lines thinner than the fringe keep the fringe's width and fade instead, so coverage stays right.
+    for (StrokePoint& p : pts)
+        if (feather_ > 0 && p.width < feather_) {
+            p.color.a *= std::max(p.width, 0.0f) / feather_;
+            p.width = feather_;
+        }
+    size_t n = pts.size();
+    size_t segCount = closed ? n : n - 1;
+    std::vector<Vec2> dirs(segCount);
+    std::vector<float> lens(segCount);
+    for (size_t i = 0; i < segCount; ++i) {
+        Vec2 d = pts[(i + 1) % n].pos - pts[i].pos;
+        lens[i] = d.Length();
+        dirs[i] = d / lens[i];
+    }
+    std::vector<Section> sections;
+    if (closed) {
+        for (size_t i = 0; i < n; ++i) {
+            size_t prev = (i + n - 1) % n;
+            AddJoin(sections, pts[i], dirs[prev], dirs[i], lens[prev], lens[i], join);
+        }
+    } else {
+        AddCap(sections, pts[0], dirs[0], true, cap);
+        for (size_t i = 1; i + 1 < n; ++i) AddJoin(sections, pts[i], dirs[i - 1], dirs[i], lens[i - 1], lens[i], join);
+        AddCap(sections, pts[n - 1], dirs[n - 2], false, cap);
+    }
+    EmitSections(sections, closed);
+}
+
+void DrawList::CircleOutline(Vec2 centre, float radius, float width, Color color) {
+    EllipseOutline(centre, {radius, radius}, 0, width, color);
+}
+
+void DrawList::EllipseOutline(Vec2 centre, Vec2 radii, float rotation, float width, Color color) {
+    StrokeLocal(EllipsePoints(centre, radii, rotation), width, color, true, LineJoin::MITER, LineCap::BUTT);
+}
+
+void DrawList::RectOutline(Vec2 centre, Vec2 size, float rotation, float width, Color color) {
+    StrokeLocal(RoundedRectPoints(centre, size, 0, rotation), width, color, true, LineJoin::MITER, LineCap::BUTT);
+}
+
+void DrawList::RoundedRectOutline(Vec2 centre, Vec2 size, float cornerRadius, float rotation, float width,
+                                  Color color) {
+    StrokeLocal(RoundedRectPoints(centre, size, cornerRadius, rotation), width, color, true, LineJoin::MITER,
+                LineCap::BUTT);
+}
+
+void DrawList::CapsuleOutline(Vec2 a, Vec2 b, float radius, float width, Color color) {
+    StrokeLocal(CapsulePoints(a, b, radius), width, color, true, LineJoin::MITER, LineCap::BUTT);
+}
+
+void DrawList::PolygonOutline(const std::vector<Vec2>& points, float width, Color color) {
+    StrokeLocal(points, width, color, true, LineJoin::MITER, LineCap::BUTT);
+}
+
+void DrawList::StarOutline(Vec2 centre, int points, float outerRadius, float innerRadius, float rotation, float width,
+                           Color color) {
+    StrokeLocal(StarPoints(centre, points, outerRadius, innerRadius, rotation), width, color, true, LineJoin::MITER,
+                LineCap::BUTT);
+}
+
+void DrawList::Arc(Vec2 centre, float radius, float startDegrees, float sweepDegrees, float width, Color color,
+                   LineCap cap) {
+    if (std::abs(sweepDegrees) >= 360) return CircleOutline(centre, radius, width, color);
+    std::vector<Vec2> pts;
+    ArcPoints(pts, centre, {radius, radius}, 0, startDegrees, sweepDegrees, Segments(PixelRadius(radius), sweepDegrees));
+    StrokeLocal(pts, width, color, false, LineJoin::MITER, cap);
+}
+
+void DrawList::Line(Vec2 a, Vec2 b, float width, Color color, LineCap cap) {
+    StrokeLocal({a, b}, width, color, false, LineJoin::MITER, cap);
+}
+
+void DrawList::Polyline(const std::vector<Vec2>& points, float width, Color color, bool closed, LineJoin join,
+                        LineCap cap) {
+    StrokeLocal(points, width, color, closed, join, cap);
+}
+
+// ---------------------------------------------------------------- textures
+
+void DrawList::QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+    UseTexture(texture);
+    int first = int(vertices_.size());
+    for (int i = 0; i < 4; ++i) AddVertex(corners[i], tint, uvs[i]);
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
+}
+
+void DrawList::Quad(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+    const Affine& t = Transform();
+    QuadPixels(texture, {t.Apply(corners[0]), t.Apply(corners[1]), t.Apply(corners[2]), t.Apply(corners[3])}, uvs,
+               tint);
+}
+
+void DrawList::Image(TextureId texture, Vec2 centre, Vec2 size, float rotation, Color tint, Vec2 uvMin, Vec2 uvMax) {
+    // Built in pixels like text, so an image reads the right way round whichever way the units' y axis points.
+    const Affine& t = Transform();
+    Vec2 across = t.ApplyVector(Vec2::FromAngle(rotation) * size.x);
+    float height = t.ApplyVector(Vec2::FromAngle(rotation + 90) * size.y).Length();
+    Vec2 down = Perp(across.Normalized()) * height;
+    Vec2 topLeft = t.Apply(centre) - across * 0.5f - down * 0.5f;
+    QuadPixels(texture, {topLeft, topLeft + across, topLeft + across + down, topLeft + down},
+               {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}}, tint);
+}
+
+// ---------------------------------------------------------------- text
+
+void DrawList::WrapLines(const std::string& utf8, int pixelSize, float wrapPixels, std::vector<std::string>& out) const {
+    size_t start = 0;
+    while (true) {
+        size_t end = utf8.find('\n', start);
+        std::string para = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (wrapPixels <= 0 || !fonts_) {
+            out.push_back(para);
+        } else {
+            std::string line;
+            size_t pos = 0;
+            while (pos <= para.size()) {
+                size_t space = para.find(' ', pos);
+                std::string word = para.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+                std::string candidate = line.empty() ? word : line + " " + word;
+                if (line.empty() || fonts_->Measure(candidate, pixelSize).x <= wrapPixels) {
+                    line = candidate;
+                } else {
+                    out.push_back(line);
+                    line = word;
+                }
+                if (space == std::string::npos) break;
+                pos = space + 1;
+            }
+            out.push_back(line);
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+Vec2 DrawList::MeasureText(const std::string& utf8, const TextStyle& style) const {
+    float scale = PixelScale();
+    int px = std::max(1, int(std::lround(style.size * scale)));
+    std::vector<std::string> lines;
+    WrapLines(utf8, px, style.wrapWidth * scale, lines);
+    if (!fonts_) {
+        // Headless: a fair guess for a rounded sans-serif, so layouts still work.
+        size_t longest = 0;
+        for (auto& l : lines) longest = std::max(longest, Utf8Length(l));
+        return {0.55f * style.size * float(longest), 1.25f * style.size * style.lineSpacing * float(lines.size())};
+    }
+    float width = 0;
+    for (auto& l : lines) width = std::max(width, fonts_->Measure(l, px).x);
+    float lineHeight = fonts_->Measure("", px).y * style.lineSpacing;
+    return Vec2{width, lineHeight * float(lines.size())} / scale;
+}
+
+void DrawList::TextPass(const std::vector<std::string>& lines, const std::vector<float>& widths, int pixelSize,
+                        int outlinePx, Vec2 origin, Vec2 right, Vec2 down, float lineHeight, TextAlign align,
+                        Color color) {
+    bool upright = std::abs(right.x) > 0.9999f || std::abs(right.y) > 0.9999f;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        TextLine tl = fonts_->Line(lines[i], pixelSize, outlinePx);
+        if (!tl.texture) continue;
+        float x = align == TextAlign::LEFT ? 0 : align == TextAlign::CENTER ? -widths[i] * 0.5f : -widths[i];
+        Vec2 topLeft = origin + right * (x - float(outlinePx)) + down * (float(i) * lineHeight - float(outlinePx));
+        // Axis-aligned text lands on whole pixels, so the glyphs map 1:1 and stay sharp.
+        if (upright) topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
+        Vec2 w = right * tl.size.x, h = down * tl.size.y;
+        QuadPixels(tl.texture, {topLeft, topLeft + w, topLeft + w + h, topLeft + h},
+                   {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, color);
+    }
+}
+
+void DrawList::Text(const std::string& utf8, Vec2 pos, float rotation, const TextStyle& style) {
+    if (!fonts_ || utf8.empty()) return;
+    const Affine& t = Transform();
+    Vec2 along = t.ApplyVector(Vec2::FromAngle(rotation));
+    float scale = along.Length();
+    if (scale <= 0) return;
+    Vec2 right = along / scale;
+    Vec2 down{-right.y, right.x};  // in pixels (y down), so text is never mirrored
+    int px = std::max(1, int(std::lround(style.size * scale)));
+    std::vector<std::string> lines;
+    WrapLines(utf8, px, style.wrapWidth * scale, lines);
+    std::vector<float> widths;
+    for (auto& l : lines) widths.push_back(fonts_->Measure(l, px).x);
+    float lineHeight = fonts_->Measure("", px).y * style.lineSpacing;
+    float block = lineHeight * float(lines.size());
+    float top = style.valign == TextVAlign::TOP ? 0 : style.valign == TextVAlign::MIDDLE ? -block * 0.5f : -block;
+    Vec2 origin = t.Apply(pos) + down * top;
+    int outlinePx = style.outlineWidth > 0 ? std::max(1, int(std::lround(style.outlineWidth * scale))) : 0;
+
+    if (style.shadowOffset.SqrLength() > 0)
+        TextPass(lines, widths, px, outlinePx, origin + t.ApplyVector(style.shadowOffset), right, down, lineHeight,
+                 style.align, style.shadowColor);
+    if (outlinePx > 0)
+        TextPass(lines, widths, px, outlinePx, origin, right, down, lineHeight, style.align, style.outlineColor);
+    TextPass(lines, widths, px, 0, origin, right, down, lineHeight, style.align, style.color);
+}
+
+}  // namespace cp

@@ -1,0 +1,185 @@
+#include "platform/draw/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/draw/DrawList.h"
+
+namespace cp {
+
+namespace {
+
+constexpr float kOutlineDarken = 0.15f;
+
+Shape Make(ShapeKind kind, Color fill) {
+    Shape s;
+    s.kind = kind;
+    s.fill = fill;
+    return s;
+}
+
+}  // namespace
+
+Shape Shape::Circle(float radius, Color fill) {
+    Shape s = Make(ShapeKind::CIRCLE, fill);
+    s.radius = radius;
+    return s;
+}
+
+Shape Shape::Ellipse(Vec2 size, Color fill) {
+    Shape s = Make(ShapeKind::ELLIPSE, fill);
+    s.size = size;
+    return s;
+}
+
+Shape Shape::Rect(Vec2 size, Color fill) {
+    Shape s = Make(ShapeKind::RECT, fill);
+    s.size = size;
+    return s;
+}
+
+Shape Shape::RoundedRect(Vec2 size, float cornerRadius, Color fill) {
+    Shape s = Make(ShapeKind::ROUNDED_RECT, fill);
+    s.size = size;
+    s.radius = cornerRadius;
+    return s;
+}
+
+Shape Shape::Capsule(Vec2 size, Color fill) {
+    Shape s = Make(ShapeKind::CAPSULE, fill);
+    s.size = size;
+    return s;
+}
+
+Shape Shape::Polygon(std::vector<Vec2> vertices, Color fill) {
+    Shape s = Make(ShapeKind::POLYGON, fill);
+    s.vertices = std::move(vertices);
+    return s;
+}
+
+Shape Shape::Star(int points, float outerRadius, float innerRadius, Color fill) {
+    Shape s = Make(ShapeKind::STAR, fill);
+    s.points = points;
+    s.radius = outerRadius;
+    s.innerRadius = innerRadius;
+    return s;
+}
+
+Shape Shape::Ring(float outerRadius, float innerRadius, Color fill) {
+    Shape s = Make(ShapeKind::RING, fill);
+    s.radius = outerRadius;
+    s.innerRadius = innerRadius;
+    return s;
+}
+
+Shape Shape::Pie(float radius, float startAngle, float sweep, Color fill) {
+    Shape s = Make(ShapeKind::PIE, fill);
+    s.radius = radius;
+    s.startAngle = startAngle;
+    s.sweep = sweep;
+    return s;
+}
+
+Shape& Shape::At(Vec2 where, float degrees) {
+    offset = where;
+    rotation = degrees;
+    return *this;
+}
+
+Shape& Shape::Outline(Color color, float width) {
+    outline = color;
+    outlineWidth = width;
+    return *this;
+}
+
+Shape& Shape::Outlined(float width) { return Outline(fill.Darker(kOutlineDarken), width); }
+
+Shape& Shape::Gradient(Color to, float angle) {
+    gradient = GradientKind::LINEAR;
+    gradientColor = to;
+    gradientAngle = angle;
+    return *this;
+}
+
+Shape& Shape::RadialGradient(Color rim) {
+    gradient = GradientKind::RADIAL;
+    gradientColor = rim;
+    return *this;
+}
+
+float Shape::Extent(Vec2 dir) const {
+    switch (kind) {
+        case ShapeKind::CIRCLE:
+        case ShapeKind::STAR:
+        case ShapeKind::RING:
+        case ShapeKind::PIE:
+            return radius;
+        case ShapeKind::POLYGON: {
+            float best = 0;
+            for (Vec2 v : vertices) best = std::max(best, Vec2::Dot(v, dir));
+            return best;
+        }
+        default:
+            return std::abs(dir.x) * size.x * 0.5f + std::abs(dir.y) * size.y * 0.5f;
+    }
+}
+
+void Shape::Draw(DrawList& list, const Color* silhouette) const {
+    Paint paint = silhouette ? Paint(*silhouette) : Paint(fill);
+    if (!silhouette && gradient == GradientKind::LINEAR) {
+        // Gradients are set in the shape's own frame, so they turn with it.
+        Vec2 dir = Vec2::FromAngle(gradientAngle);
+        float reach = Extent(dir);
+        paint = Paint::Linear(dir * -reach, fill, dir * reach, gradientColor);
+    } else if (!silhouette && gradient == GradientKind::RADIAL) {
+        paint = Paint::Radial({}, std::max(radius, std::max(size.x, size.y) * 0.5f), fill, gradientColor);
+    }
+    Color line = silhouette ? *silhouette : outline;
+    bool outlined = outlineWidth > 0 && line.a > 0;
+    list.PushTransform(Affine::TRS(offset, rotation, {1, 1}));
+    switch (kind) {
+        case ShapeKind::CIRCLE:
+            list.Circle({}, radius, paint);
+            if (outlined) list.CircleOutline({}, radius, outlineWidth, line);
+            break;
+        case ShapeKind::ELLIPSE:
+            list.Ellipse({}, size * 0.5f, 0, paint);
+            if (outlined) list.EllipseOutline({}, size * 0.5f, 0, outlineWidth, line);
+            break;
+        case ShapeKind::RECT:
+            list.Rect({}, size, 0, paint);
+            if (outlined) list.RectOutline({}, size, 0, outlineWidth, line);
+            break;
+        case ShapeKind::ROUNDED_RECT:
+            list.RoundedRect({}, size, radius, 0, paint);
+            if (outlined) list.RoundedRectOutline({}, size, radius, 0, outlineWidth, line);
+            break;
+        case ShapeKind::CAPSULE: {
+            Vec2 half{std::max(0.0f, (size.x - size.y) * 0.5f), 0};
+            list.Capsule(-half, half, size.y * 0.5f, paint);
+            if (outlined) list.CapsuleOutline(-half, half, size.y * 0.5f, outlineWidth, line);
+            break;
+        }
+        case ShapeKind::POLYGON:
+            list.Polygon(vertices, paint);
+            if (outlined) list.PolygonOutline(vertices, outlineWidth, line);
+            break;
+        case ShapeKind::STAR:
+            list.Star({}, points, radius, innerRadius, 0, paint);
+            if (outlined) list.StarOutline({}, points, radius, innerRadius, 0, outlineWidth, line);
+            break;
+        case ShapeKind::RING:
+            list.Ring({}, innerRadius, radius, paint.color);
+            if (outlined) {
+                list.CircleOutline({}, radius, outlineWidth, line);
+                list.CircleOutline({}, innerRadius, outlineWidth, line);
+            }
+            break;
+        case ShapeKind::PIE:
+            list.Pie({}, radius, startAngle, sweep, paint);
+            break;
+    }
+    list.PopTransform();
+}
+
+}  // namespace cp
