@@ -94,11 +94,11 @@ TEST_F(Hockey4Test, GoalsCreditBothSeatsOfTheScoringPair) {
 TEST_F(Hockey4Test, AnEmptyPartnerSeatStillCarriesItsPairsCount) {
     Seats(PM::TWO_PLAYER, 0);  // BLUE and RED only
     CreateInCountdown();
-    EXPECT_FALSE(game->yellowPlayerTrans->ActiveSelf());
-    EXPECT_FALSE(game->greenPlayerTrans->ActiveSelf());
+    EXPECT_FALSE(game->playerTrans[2]->ActiveSelf());
+    EXPECT_FALSE(game->playerTrans[3]->ActiveSelf());
     EXPECT_FALSE(ScoreHolder(P::YELLOW)->ActiveSelf());
-    EXPECT_FALSE(game->yellowTouchpad->object().ActiveSelf());
-    EXPECT_TRUE(game->blueTouchpad->object().ActiveSelf()) << "a person's pad";
+    EXPECT_FALSE(game->TouchpadOf(P::YELLOW)->object().ActiveSelf());
+    EXPECT_TRUE(game->TouchpadOf(P::BLUE)->object().ActiveSelf()) << "a person's pad";
     ToPlay();
     IntoGoal(-1);
     Seconds(4.1f);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "PartyGameFixture.h"
-#include "games/common/PartyRound.h"
 #include "games/pong/PongBall.h"
 #include "games/pong/PongBorder.h"
 #include "games/pong/PongGameMaster.h"

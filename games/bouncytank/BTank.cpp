@@ -25,11 +25,8 @@ void BTank::Start() {
     loadedBulletCount = maxBullet;
 }
 
-void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER playerID) {
-    GameMaster* gm = GameMaster::Instance;
-    isBOT = gm && gm->GetPlayerByPlayerID(playerID).isBot;
-    team = gm ? gm->GetTeamByPlayer(playerID) : TEAM(playerID);
-    player = playerID;
+void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER playerID, TEAM t, bool isAI,
+                  DIFFICULTY_LEVEL level) {
     bulletUI = bullets;
     loadedBulletCount = maxBullet;
     loadBulletTimer = 1 / loadBulletRate;
@@ -37,12 +34,7 @@ void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER p
         bullets->object().SetActive(true);
         bullets->UpdateBulletUI(1);
     }
-    scoreText = score;
-    if (score)
-        if (Object* holder = score->object().Parent()) holder->SetActive(true);
-    shootButton = button;
-    BindButton(button);
-    if (isBOT && button) button->object().SetActive(false);
+    SetUpSeat(button, score, playerID, t, isAI, level);
 }
 
 void BTank::Stop() {
@@ -69,7 +61,7 @@ Routine BTank::FireRoutine(int numShoot, float rate) {
         Object* shot = scene().pool().Get(bulletKey, bulletPrefab, object().Parent(), MuzzlePosition(), angle);
         if (auto* bullet = shot->GetComponent<BTankBullet>()) bullet->Shoot(*this);
         Squash();
-        if (BouncyTankGameMaster* g = Game()) g->PlaySound("fire", 1, engine().random().Range(0.5f, 0.7f));
+        if (BouncyTankGameMaster* g = Game()) g->audio().PlaySound("fire", 1, engine().random().Range(0.5f, 0.7f));
         co_await WaitSeconds{1 / rate};
     }
 }
@@ -107,56 +99,15 @@ void BTank::DestroyTank(const TankShooter& killTank) {
     if (BouncyTankGameMaster* g = Game()) g->HandlePlayerDeadEvent(*this, killTank);
     scene().tweens().Scale(&object(), 0.0f, kShrinkTime).SetDelay(kShrinkDelay);
     Explode();
-    if (BouncyTankGameMaster* g = Game()) g->PlaySound("explosion", 1, 1.2f);
+    if (BouncyTankGameMaster* g = Game()) g->audio().PlaySound("explosion", 1, 1.2f);
     Wreck();
     object().Destroy(kRemoveDelay);
 }
 
 // ---------------------------------------------------------------- bot
 
-void BTank::DrawBotFigures() {
-    Random& rng = engine().random();
-    movingTime_AI = rng.Range(2.0f, 4.0f);
-    rotateTime_AI = rng.Range(2.0f, 4.0f);
-    GameMaster* gm = GameMaster::Instance;
-    switch (gm ? gm->difficultyLevel : GameMaster::DIFFICULTY_LEVEL::EASY) {
-        case GameMaster::DIFFICULTY_LEVEL::EASY:
-            shootRayTime_AI = 0.5f;
-            break;
-        case GameMaster::DIFFICULTY_LEVEL::MEDIUM:
-            shootRayTime_AI = 0.3f;
-            break;
-        case GameMaster::DIFFICULTY_LEVEL::HARD:
-            shootRayTime_AI = 0.2f;
-            break;
-    }
-}
-
-void BTank::HandleAILogic_v2() {
-    float dt = time().deltaTime;
-    Random& rng = engine().random();
-    if (movementState == MovementState::MOVE) {
-        movingTimer_AI += dt;
-        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
-            movingTimer_AI = 0;
-            movingTime_AI = rng.Range(1.0f, 3.0f);
-            rotateTimer_AI = 0;
-            StopRequestToFire();
-        }
-    } else if (movementState == MovementState::ROTATE) {
-        shootRayTimer += dt;
-        if (shootRayTimer >= shootRayTime_AI) {
-            shootRayTimer = 0;
-            if (HasRivalDetected(Sight(MuzzleDirection(), 2))) RequestToFire();
-        }
-        rotateTimer_AI += dt;
-        if (rotateTimer_AI >= rotateTime_AI) {
-            rotateTimer_AI = 0;
-            rotateTime_AI = rng.Range(0.5f, 3.0f);
-            movingTimer_AI = 0;
-            RequestToFire();
-        }
-    }
+void BTank::BotLookOut() {
+    if (HasRivalDetected(Sight(MuzzleDirection(), 2))) RequestToFire();
 }
 
 bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {

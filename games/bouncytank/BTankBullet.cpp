@@ -40,7 +40,7 @@ void BTankBullet::OnCollisionEnter(const Contact& contact) {
         }
         return;
     }
-    if (BouncyTankGameMaster* g = BouncyTankGameMaster::Instance) g->PlaySound("pong", engine().random().Range(0.6f, 1.2f));
+    if (BouncyTankGameMaster* g = BouncyTankGameMaster::Instance) g->audio().PlaySound("pong", engine().random().Range(0.6f, 1.2f));
     bounceCount += 1;
     if (bounceCount >= maxBounces) Explode();
 }

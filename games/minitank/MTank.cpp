@@ -22,7 +22,7 @@ namespace {
 MiniTankGame* Game() { return MiniTankGame::Instance; }
 
 void PlayGameSound(const std::string& clip, float pitch, float volume) {
-    if (MiniTankGame* g = Game()) g->PlaySound(clip, pitch, volume);
+    if (MiniTankGame* g = Game()) g->audio().PlaySound(clip, pitch, volume);
 }
 
 }  // namespace
@@ -43,9 +43,8 @@ void MTank::Start() {
 }
 
 void MTank::SetUp(Button* button, MTankBulletUI* bullets, HealthUI* health, Label* score, TEAM t, PLAYER p,
-                  bool isAI) {
-    shootButton = button;
-    BindButton(button);
+                  bool isAI, DIFFICULTY_LEVEL level) {
+    SetUpSeat(button, score, p, t, isAI, level);
     loadedBulletCount = maxBullet;
     bulletUI = bullets;
     if (bullets) {
@@ -58,13 +57,6 @@ void MTank::SetUp(Button* button, MTankBulletUI* bullets, HealthUI* health, Labe
         health->object().SetActive(true);
         health->UpdateHealthBar(currHealth, maxHealth);
     }
-    scoreText = score;
-    if (score)
-        if (Object* holder = score->object().Parent()) holder->SetActive(true);
-    isBOT = isAI;
-    if (isBOT && button) button->object().SetActive(false);
-    player = p;
-    team = t;
 }
 
 void MTank::Stop() {
@@ -167,7 +159,7 @@ void MTank::HandlePickupItemEvent(MiniTankGame::PickupItemType item) {
             if (object().LocalScale().x > kScaleDownScale) StartRoutine(ScaleDown(kScaleDownTime, kScaleDownScale));
             break;
     }
-    if (MiniTankGame* g = Game()) g->PlaySound("collect_item");
+    if (MiniTankGame* g = Game()) g->audio().PlaySound("collect_item");
 }
 
 void MTank::ShowMounts() {
@@ -193,54 +185,21 @@ void MTank::RebuildColliders() {
 // ---------------------------------------------------------------- bot
 
 void MTank::DrawBotFigures() {
+    OneButtonTank::DrawBotFigures();
     Random& rng = engine().random();
-    movingTime_AI = rng.Range(2.0f, 4.0f);
-    rotateTime_AI = rng.Range(2.0f, 4.0f);
-    GameMaster* gm = GameMaster::Instance;
-    auto level = gm ? gm->difficultyLevel : GameMaster::DIFFICULTY_LEVEL::EASY;
-    switch (level) {
-        case GameMaster::DIFFICULTY_LEVEL::EASY:
-            shootRayTime_AI = 0.5f;
+    switch (botLevel) {
+        case DIFFICULTY_LEVEL::EASY:
             totalFirePerRequest_AI = 1;
             delayBetweenFire_AI = rng.Range(0.4f, 0.6f);
             break;
-        case GameMaster::DIFFICULTY_LEVEL::MEDIUM:
-            shootRayTime_AI = 0.3f;
+        case DIFFICULTY_LEVEL::MEDIUM:
             totalFirePerRequest_AI = 2;
             delayBetweenFire_AI = rng.Range(0.3f, 0.5f);
             break;
-        case GameMaster::DIFFICULTY_LEVEL::HARD:
-            shootRayTime_AI = 0.2f;
+        case DIFFICULTY_LEVEL::HARD:
             totalFirePerRequest_AI = rng.Range(3, 5);
             delayBetweenFire_AI = rng.Range(0.3f, 0.5f);
             break;
-    }
-}
-
-void MTank::HandleAILogic_v2() {
-    float dt = time().deltaTime;
-    Random& rng = engine().random();
-    if (movementState == MovementState::MOVE) {
-        movingTimer_AI += dt;
-        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
-            movingTimer_AI = 0;
-            movingTime_AI = rng.Range(0.5f, 1.5f);
-            rotateTimer_AI = 0;
-            RequestToStop();
-        }
-    } else if (movementState == MovementState::ROTATE) {
-        shootRayTimer += dt;
-        if (shootRayTimer >= shootRayTime_AI) {
-            shootRayTimer = 0;
-            LookForTargets();
-        }
-        rotateTimer_AI += dt;
-        if (rotateTimer_AI >= rotateTime_AI) {
-            rotateTimer_AI = 0;
-            rotateTime_AI = rng.Range(0.5f, 3.0f);
-            movingTimer_AI = 0;
-            RequestToFireAndMove();
-        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "games/tankcore/TankHud.h"
 #include "games/tankcore/TankLook.h"
 #include "match/GameRegistry.h"
+#include "panels/IconKit.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/draw/Glow.h"
 #include "platform/overlay/Image.h"
@@ -257,18 +258,29 @@ void BuildMiniTankTemplate(Object& root) {
 
     for (int seat = 0; seat < 4; ++seat) {
         TankHud::SeatParts parts = TankHud::BuildSeat(canvas->object(), seat);
-        TankArenaMaster::SeatWiring& wiring = game->seats[size_t(seat)];
+        TankArenaMaster::SeatWiring& wiring = game->tankSeats[size_t(seat)];
         wiring.playerPrefab = TankTemplate(seat);
         Object* point = root.CreateChild(std::string(SeatStyle::Of(seat).name) + " Point");
         point->SetLocalPosition(TankHud::StartPoint(seat));
         wiring.playerPoint = point;
         wiring.fireButton = parts.fireButton;
-        wiring.scoreText = parts.scoreText;
+        game->seats[size_t(seat)].control = &parts.fireButton->object();
+        game->seats[size_t(seat)].scoreText = parts.scoreText;
         BuildSeatGauges(parts, seat, game->gauges[size_t(seat)]);
     }
     TankHud::BuildClocksAndMapChoice(*game, canvas->object(), Thumbnails());
 }
 
-CP_REGISTER_GAME(MINI_TANK, BuildMiniTankTemplate)
+Picture MiniTankIcon() { return IconKit::Tank(IconKit::kGreen, 0); }
+
+GameInfo MiniTankInfo() {
+    GameInfo info;
+    info.title = "Mini Tank";
+    info.build = BuildMiniTankTemplate;
+    info.icon = MiniTankIcon;
+    return info;
+}
+
+CP_REGISTER_GAME(MINI_TANK, MiniTankInfo)
 
 }  // namespace cp

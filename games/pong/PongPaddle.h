@@ -3,6 +3,7 @@
 
 #include "games/common/TargetJointPaddle.h"
 #include "match/GameMaster.h"
+#include "match/RoundContext.h"
 #include "platform/base/Handle.h"
 
 namespace cp {
@@ -33,7 +34,7 @@ public:
     // How long a bot takes to react to a ball it sees (0 on HARD).
     float triggerDelay = 0.1f;
 
-    void SetUp(Joystick* controlButton, Label* scoreText, PLAYER playerID);
+    void SetUp(Joystick* controlButton, Label* scoreText, PLAYER playerID, const RoundContext& round);
     void Play() { state = State::PLAYING; }
     void Stop();
     State GetState() const { return state; }

@@ -1,5 +1,8 @@
 #include "games/tankcore/OneButtonTank.h"
 
+#include "platform/base/Random.h"
+#include "platform/core/Engine.h"
+
 #include "games/tankcore/TankExplosion.h"
 #include "platform/time/Clock.h"
 #include "platform/physics/Collider.h"
@@ -45,6 +48,19 @@ RayHit OneButtonTank::MuzzleContact() const {
 }
 
 // ---------------------------------------------------------------- motion
+
+void OneButtonTank::SetUpSeat(Button* button, Label* score, PLAYER p, TEAM t, bool bot, DIFFICULTY_LEVEL level) {
+    player = p;
+    team = t;
+    isBOT = bot;
+    botLevel = level;
+    scoreText = score;
+    if (score)
+        if (Object* holder = score->object().Parent()) holder->SetActive(true);
+    shootButton = button;
+    BindButton(button);
+    if (isBOT && button) button->object().SetActive(false);
+}
 
 void OneButtonTank::Play() {
     state = State::PLAYING;
@@ -183,6 +199,46 @@ void OneButtonTank::Wreck() {
 
 void OneButtonTank::Explode(float scale) {
     TankExplosion::Spawn(scene(), explosionKey, explosionPrefab, object().Parent(), object().Position(), {scale, scale});
+}
+
+// ---------------------------------------------------------------- bot
+
+void OneButtonTank::DrawBotFigures() {
+    Random& rng = engine().random();
+    movingTime_AI = rng.Range(2.0f, 4.0f);
+    rotateTime_AI = rng.Range(2.0f, 4.0f);
+    switch (botLevel) {
+        case DIFFICULTY_LEVEL::EASY: shootRayTime_AI = 0.5f; break;
+        case DIFFICULTY_LEVEL::MEDIUM: shootRayTime_AI = 0.3f; break;
+        case DIFFICULTY_LEVEL::HARD: shootRayTime_AI = 0.2f; break;
+    }
+}
+
+void OneButtonTank::HandleAILogic_v2() {
+    float dt = time().deltaTime;
+    Random& rng = engine().random();
+    if (movementState == MovementState::MOVE) {
+        movingTimer_AI += dt;
+        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
+            movingTimer_AI = 0;
+            movingTime_AI = rng.Range(botDriveMin, botDriveMax);
+            rotateTimer_AI = 0;
+            ReleaseButton();
+        }
+    } else if (movementState == MovementState::ROTATE) {
+        shootRayTimer += dt;
+        if (shootRayTimer >= shootRayTime_AI) {
+            shootRayTimer = 0;
+            BotLookOut();
+        }
+        rotateTimer_AI += dt;
+        if (rotateTimer_AI >= rotateTime_AI) {
+            rotateTimer_AI = 0;
+            rotateTime_AI = rng.Range(0.5f, 3.0f);
+            movingTimer_AI = 0;
+            PressButton();
+        }
+    }
 }
 
 }  // namespace cp

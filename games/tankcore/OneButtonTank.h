@@ -28,6 +28,7 @@ public:
     enum class State : int32_t { READY = 0, PLAYING = 1, DIED = 2 };
     enum class MovementState : int32_t { ROTATE = 0, FIRE = 1, MOVE = 2, STOP = 3 };
     using TEAM = GameMaster::TEAM;
+    using DIFFICULTY_LEVEL = GameMaster::DIFFICULTY_LEVEL;
 
     static constexpr float kSpeedLimit = 5;
     static constexpr float kDriveAngularDrag = 10000;
@@ -60,6 +61,17 @@ public:
     float delayStopAfterMove_NextRotate_Time = 0.4f;
     float delayStopAfterMove_NextRotate_TIMER = 0;
 
+    // --- the bot both games share: it turns a while, looks along its barrel now
+    // and then, and drives a while; each game says what it looks for.
+    DIFFICULTY_LEVEL botLevel = DIFFICULTY_LEVEL::EASY;
+    float movingTime_AI = 2, movingTimer_AI = 0;
+    float rotateTime_AI = 2, rotateTimer_AI = 0;
+    float shootRayTime_AI = 0.5f, shootRayTimer = 0;
+    float minDistanceToMove = 1.5f;
+    float botDriveMin = 1, botDriveMax = 3;  // seconds of each drive, drawn afresh
+
+    // The seat's part of a new tank: its button (hidden for a bot), score and side.
+    void SetUpSeat(Button* button, Label* score, PLAYER p, TEAM t, bool bot, DIFFICULTY_LEVEL level);
     void Play();
     void Rotate();
     void Move();
@@ -101,9 +113,13 @@ protected:
     virtual bool HasAmmo() const = 0;
     virtual void Fire() = 0;
     virtual void CalculateBulletLogic() = 0;
-    virtual void HandleAILogic_v2() = 0;
+    void HandleAILogic_v2();
     // The bot's timings, drawn each time a bot tank starts to play.
-    virtual void DrawBotFigures() {}
+    virtual void DrawBotFigures();
+    // Whether the way ahead is open enough to drive.
+    virtual bool CanMove() const = 0;
+    // A look along the barrel; a rival (or anything worth it) in sight starts a shot.
+    virtual void BotLookOut() = 0;
 
 private:
     void StepMovementState(float dt);

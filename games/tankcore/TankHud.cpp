@@ -138,10 +138,7 @@ void TankHud::BuildClocksAndMapChoice(TankArenaMaster& game, Object& canvas, con
     game.topTimerText = BuildClock(canvas, true);
     MapSelection selection = BuildMapSelection(canvas, thumbnails);
     game.mapSelectionPanelTrans = selection.panel;
-    game.map1Button = selection.buttons[0];
-    game.map2Button = selection.buttons[1];
-    game.map3Button = selection.buttons[2];
-    game.map4Button = selection.buttons[3];
+    for (size_t i = 0; i < 4; ++i) game.mapButtons[i] = selection.buttons[i];
 }
 
 }  // namespace cp
