@@ -4,6 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "services/Countdown_v2.h"
 
@@ -51,6 +53,31 @@ void PartyGameMaster::Start() {
 
 void PartyGameMaster::BeginGame() {
     After(startDelay, [this] { PlayGame(); });
+}
+
+void PartyGameMaster::BeginWithGuide() {
+    if (Object* guide = guidePanelTrans.Get()) guide->SetLocalScale(0);
+    After(startDelay, [this] { ShowGuidePanel(); });
+}
+
+void PartyGameMaster::ShowGuidePanel() {
+    Object* guide = guidePanelTrans.Get();
+    if (!guide) return;
+    guide->SetActive(true);
+    guide->SetLocalScale(0);
+    Tweens::GrowIn(guide, 0.5f);
+    if (Button* close = closeGuidePanelButton.Get()) close->onClick.Add([this] { HideGuidePanel(); });
+    After(kGuideSeconds, [this] { HideGuidePanel(); });
+}
+
+void PartyGameMaster::HideGuidePanel() {
+    Object* guide = guidePanelTrans.Get();
+    if (!guide || !guide->ActiveSelf()) return;
+    scene().tweens().KillAll(guide);
+    guide->SetLocalScale(0);
+    if (Button* close = closeGuidePanelButton.Get()) close->onClick.Clear();
+    guide->SetActive(false);
+    PlayGame();
 }
 
 void PartyGameMaster::Update() {

@@ -6,6 +6,7 @@
 #include "match/IGameMaster.h"
 #include "match/PlayerScoreList.h"
 #include "platform/base/Handle.h"
+#include "platform/overlay/Button.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Label.h"
 #include "services/AudioManager.h"
@@ -41,6 +42,10 @@ public:
     Handle<Canvas> canvas;
     Handle<Label> topTimerText, bottomTimerText;
     std::array<Seat, 4> seats;
+    // A how-to-play card for games that open with one (see BeginWithGuide).
+    Handle<Object> guidePanelTrans;
+    Handle<Button> closeGuidePanelButton;
+    static constexpr float kGuideSeconds = 3;
 
     // --- round
     Handle<AudioManager> audioManager;
@@ -72,6 +77,9 @@ public:
     // The seat's score text shows its score; `pulse` for a change the players should notice.
     void WriteScore(PLAYER p, bool pulse = false);
     void UpdateTimerUI();
+    // The guide grows in; its button or 3 s later closes it, and the game plays once.
+    void ShowGuidePanel();
+    void HideGuidePanel();
     // Runs `task` after `seconds` of game time unless the game is gone by then.
     void After(float seconds, std::function<void()> task);
 
@@ -80,6 +88,8 @@ protected:
     virtual void SetUpGame() {}
     // How the game gets going; by default PlayGame after `startDelay`.
     virtual void BeginGame();
+    // For BeginGame of a game that opens with its guide: the guide after `startDelay`.
+    void BeginWithGuide();
     // The field made ready before the seats are created.
     virtual void ResetField() {}
     virtual void CreatePlayer(PLAYER p) = 0;
