@@ -5,6 +5,7 @@
 #include "match/IGameMaster.h"
 #include "match/RoundContext.h"
 #include "panels/PauseControlPanel.h"
+#include "platform/overlay/Button.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/draw/Viewport.h"
 #include "platform/input/QueuedInputBackend.h"
@@ -74,6 +75,19 @@ protected:
         e.finger = 1;
         e.pos = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(overlay);
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
+    }
+    // A finger tapping an overlay control where it is drawn.
+    void Tap(cp::Button* button) {
+        cp::Vec2 at = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(button->Frame().Centre());
+        auto& input = static_cast<cp::QueuedInputBackend&>(engine.input());
+        for (auto type : {cp::InputEvent::Type::FINGER_DOWN, cp::InputEvent::Type::FINGER_UP}) {
+            cp::InputEvent e;
+            e.type = type;
+            e.finger = 7;
+            e.pos = at;
+            input.Inject(e);
+            Frames(1);
+        }
     }
     int Reports() const {
         int n = 0;
