@@ -135,7 +135,7 @@ void MTank::DestroyTank(const TankShooter& killTank) {
     Wreck();
     StopMovement();
     // The wreck stops blocking once the seat's next tank is about to come.
-    Invoke(kWreckDelay, [this] {
+    delayExecuter.Execute(kWreckDelay, [this](const DelayExecuter::Parameters&) {
         for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetTrigger(true);
     });
     if (MiniTankGame* g = Game()) g->ShakeCamera();

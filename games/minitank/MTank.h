@@ -3,6 +3,7 @@
 
 #include "games/minitank/MiniTankGame.h"
 #include "games/tankcore/OneButtonTank.h"
+#include "services/DelayExecuter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayHit.h"
 #include "platform/time/Routine.h"
@@ -40,6 +41,7 @@ public:
     float maxHealth = 100;
     float currHealth = 100;
 
+    DelayExecuter delayExecuter{this};
     int totalFirePerRequest_AI = 1;
     float delayBetweenFire_AI = 0.2f;
 
