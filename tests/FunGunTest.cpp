@@ -216,6 +216,7 @@ TEST_F(FunGunTest, AKillScoresForTheKillerAndTheSeatReturnsThreeSecondsLater) {
     EXPECT_EQ(Game()->playerScoreList.Get(P::RED), 0);
     EXPECT_EQ(Game()->SeatOf(P::BLUE).scoreText->text, "1");
     EXPECT_EQ(Played("die"), 1);
+    EXPECT_EQ(device().vibrations, std::vector<int>{int(P::RED)}) << "the fallen seat's buzz";
     EXPECT_FALSE(red->healthUI->object().ActiveSelf());
     EXPECT_FALSE(red->controlButton->object().ActiveSelf());
     Frames(5);

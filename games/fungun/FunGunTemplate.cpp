@@ -11,8 +11,9 @@
 #include "games/fungun/FunGunGameMaster.h"
 #include "games/fungun/Snipper.h"
 #include "games/sidefightcore/FighterLook.h"
-#include "games/sidefightcore/SideFightArena.h"
-#include "games/sidefightcore/SideFightHud.h"
+#include "games/sidefightcore/SideFightSeats.h"
+#include "games/common/SideViewArena.h"
+#include "games/common/SideViewHud.h"
 #include "match/GameRegistry.h"
 #include "panels/IconKit.h"
 #include "platform/core/Object.h"
@@ -41,7 +42,7 @@ constexpr float kArmLength = 0.62f;
 const Color kBrass = Color::Hex(0xFFE69A);
 const Color kGunMetal = Color::Hex(0x3A3F5C);
 
-const SideFightArena::Style kArena{Color::Hex(0x2C3358), Color::Hex(0x1E2240), Color::Hex(0x4A5488),
+const SideViewArena::Style kArena{Color::Hex(0x2C3358), Color::Hex(0x1E2240), Color::Hex(0x4A5488),
                                    Color::Hex(0x343C66), Color::Hex(0x8AB8FF, 0.5f)};
 
 Picture GunPicture() {
@@ -102,7 +103,7 @@ Template DeadTemplate(int seat) {
         auto* body = root.AddComponent<Rigidbody>();
         body->SetMass(1);
         Object* look = TablePieces::Place(root, "Look", {});
-        look->SetLocalScale({1, SideFightHud::OnCeiling(seat) ? -1.0f : 1.0f});
+        look->SetLocalScale({1, SideFightSeats::OnCeiling(seat) ? -1.0f : 1.0f});
         auto* art = TablePieces::Paint(*look, kGunmanLayer, FighterLook::Figure(seat));
         art->color = Color::Hex(0x9AA0B8);
         art->alpha = 0.85f;
@@ -112,7 +113,7 @@ Template DeadTemplate(int seat) {
 
 Template GunmanTemplate(int seat) {
     return [seat](Object& root) {
-        bool ceiling = SideFightHud::OnCeiling(seat);
+        bool ceiling = SideFightSeats::OnCeiling(seat);
         float up = ceiling ? -1.0f : 1.0f;
         root.tag = SideFighter::kTag;
         root.layer = kGunmanLayer;
@@ -174,8 +175,8 @@ Template BoxesTemplate() {
     };
 }
 
-BulletUI* BuildBulletRow(const SideFightHud::SeatParts& parts) {
-    Object* row = SideFightHud::Place(parts, "Rounds", {-455, -505}, {250, 40});
+BulletUI* BuildBulletRow(const SideViewHud::SeatParts& parts) {
+    Object* row = SideViewHud::Place(parts, "Rounds", {-455, -505}, {250, 40});
     auto* ui = row->AddComponent<BulletUI>();
     for (size_t i = 0; i < ui->bullets.size(); ++i) {
         float x = parts.mirror * (-100.0f + 50.0f * float(i));
@@ -188,17 +189,18 @@ BulletUI* BuildBulletRow(const SideFightHud::SeatParts& parts) {
 }
 
 void BuildOverlay(Object& root, FunGunGameMaster& game) {
-    Object* canvas = SideFightHud::BuildCanvas(root, game);
+    Object* canvas = SideViewHud::BuildCanvas(root, game);
     for (int seat = 0; seat < 4; ++seat) {
-        SideFightHud::SeatParts parts = SideFightHud::BuildSeat(*canvas, seat, "FIRE");
-        game.seats[size_t(seat)].control = &parts.button->object();
+        SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, SideFightSeats::CornerOf(seat));
+        Button* button = SideViewHud::BuildButton(parts, seat, "FIRE");
+        game.seats[size_t(seat)].control = &button->object();
         game.seats[size_t(seat)].scoreText = parts.scoreText;
         SideFightMaster::FighterSeat& wiring = game.fighterSeats[size_t(seat)];
-        wiring.controlButton = parts.button;
+        wiring.controlButton = button;
         wiring.healthUI = parts.healthUI;
         game.bulletUIs[size_t(seat)] = BuildBulletRow(parts);
     }
-    SideFightHud::BuildClocks(*canvas, game);
+    SideViewHud::BuildClocks(*canvas, game);
     TableOverlay::Guide guide = TableOverlay::GuideCard(
         *canvas, "Fun Gun",
         {"Your gun arm spins all by itself.", "PRESS: fire every loaded round.", "RELEASE: hop.",
@@ -215,13 +217,13 @@ void BuildFunGunTemplate(Object& root) {
                     {"jump", "jump"},   {"die", "die"}, {"victory", "victory"}};
     auto* game = root.AddComponent<FunGunGameMaster>();
     game->audioManager = audio;
-    SideFightArena::Build(root, kArena);
+    SideViewArena::Build(root, kArena);
     game->boxesPrefab = BoxesTemplate();
     for (int seat = 0; seat < 4; ++seat) {
         SideFightMaster::FighterSeat& wiring = game->fighterSeats[size_t(seat)];
         wiring.playerPrefab = GunmanTemplate(seat);
         wiring.playerPoint =
-            TablePieces::Place(root, std::string(SeatStyle::Of(seat).name) + " Point", SideFightHud::StartPoint(seat));
+            TablePieces::Place(root, std::string(SeatStyle::Of(seat).name) + " Point", SideFightSeats::StartPoint(seat));
     }
     BuildOverlay(root, *game);
 }

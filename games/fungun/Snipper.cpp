@@ -227,7 +227,8 @@ void Snipper::TakeDamage(float damage, PLAYER killPlayer) {
         if (Button* b = controlButton.Get()) b->object().SetActive(false);
         if (HealthUI* bar = healthUI.Get()) bar->object().SetActive(false);
         if (BulletUI* ui = bulletUI.Get()) ui->object().SetActive(false);
-        engine().device().Vibrate(-1);
+        // The fallen seat's own pad buzzes; the whole table buzzes once, at the round's end.
+        engine().device().Vibrate(int(player));
         if (game) game->audio().PlaySound("die");
         CreateDeadPlayer();
         return;

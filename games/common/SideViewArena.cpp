@@ -1,4 +1,4 @@
-#include "games/sidefightcore/SideFightArena.h"
+#include "games/common/SideViewArena.h"
 
 #include "games/common/TablePieces.h"
 #include "platform/core/Object.h"
@@ -17,7 +17,7 @@ constexpr PhysicsMaterial kSurface{0.6f, 0};
 
 }  // namespace
 
-void SideFightArena::Build(Object& root, const Style& style) {
+void SideViewArena::Build(Object& root, const Style& style) {
     Object* backdrop = TablePieces::Place(root, "Backdrop", {});
     Picture sky{Shape::Rect({2 * kHalfWidth, kHalfHeight}, style.sky).Gradient(style.skyFar, 90).At({0, kHalfHeight / 2}),
                 Shape::Rect({2 * kHalfWidth, kHalfHeight}, style.sky).Gradient(style.skyFar, -90).At({0, -kHalfHeight / 2})};
@@ -33,7 +33,7 @@ void SideFightArena::Build(Object& root, const Style& style) {
     BuildWall(root, "Right", kWallX + kWallWidth / 2, style);
 }
 
-void SideFightArena::BuildSlab(Object& root, const char* name, float y, bool floor, const Style& style) {
+void SideViewArena::BuildSlab(Object& root, const char* name, float y, bool floor, const Style& style) {
     Object* slab = TablePieces::Place(root, name, {0, y});
     slab->tag = kGroundTag;
     slab->layer = kArenaLayer;
@@ -45,7 +45,7 @@ void SideFightArena::BuildSlab(Object& root, const char* name, float y, bool flo
                                Shape::Rect({size.x, 0.08f}, style.lit).At({0, rim})});
 }
 
-void SideFightArena::BuildWall(Object& root, const char* name, float x, const Style& style) {
+void SideViewArena::BuildWall(Object& root, const char* name, float x, const Style& style) {
     Object* wall = TablePieces::Place(root, name, {x, 0});
     wall->layer = kArenaLayer;
     Vec2 size{kWallWidth, -2 * kFloorY};

@@ -5,10 +5,10 @@ namespace cp {
 
 class Object;
 
-// The side-view arena: a floor for BLUE and GREEN, a ceiling for RED and
-// YELLOW (both tagged "Ground"), and side walls named "Left" and "Right",
-// inside the strips the seats' overlay takes along the screen's edges.
-class SideFightArena {
+// The side-view arena: a floor and a ceiling (both tagged "Ground") for the
+// seats that stand on each, and side walls named "Left" and "Right", inside
+// the strips the seats' overlay takes along the screen's edges.
+class SideViewArena {
 public:
     struct Style {
         Color sky, skyFar;     // the backdrop's gradient, middle to edges
