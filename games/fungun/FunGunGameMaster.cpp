@@ -2,6 +2,7 @@
 
 #include "games/fungun/BulletUI.h"
 #include "games/fungun/Snipper.h"
+#include "platform/overlay/Button.h"
 #include "platform/core/Scene.h"
 
 namespace cp {
@@ -16,7 +17,7 @@ void FunGunGameMaster::HideGameControls() {
         if (BulletUI* b = ui.Get()) b->object().SetActive(false);
 }
 
-void FunGunGameMaster::SetUpPlayer(SideFighter& fighter, PLAYER p) {
+void FunGunGameMaster::SetUpPlayer(Fighter& fighter, PLAYER p) {
     auto* snipper = dynamic_cast<Snipper*>(&fighter);
     if (!snipper) return;
     const Seat& seat = SeatOf(p);
@@ -25,11 +26,17 @@ void FunGunGameMaster::SetUpPlayer(SideFighter& fighter, PLAYER p) {
     DIFFICULTY_LEVEL level = seat.isBot && Round().gameMode == GameMaster::GAME_MODE::FLASH
                                  ? Round().randomDifficultyInFlashMode()
                                  : Round().difficultyLevel;
-    snipper->SetUp(wiring.controlButton.Get(), bulletUIs[size_t(p)].Get(), wiring.healthUI.Get(), seat.scoreText.Get(),
+    snipper->SetUp(ControlOf<Button>(p), bulletUIs[size_t(p)].Get(), wiring.healthUI.Get(), seat.scoreText.Get(),
                    seat.team, p, seat.isBot, level, *this);
 }
 
-void FunGunGameMaster::OnRespawned(SideFighter& fighter) { fighter.Play(); }
+void FunGunGameMaster::OnRespawned(Fighter& fighter) { fighter.Play(); }
+
+void FunGunGameMaster::ResetField() {
+    FightRoundMaster::ResetField();
+    DestroyObstacles();
+    CreateObstacles();
+}
 
 Snipper* FunGunGameMaster::LiveSnipper(PLAYER p) const { return dynamic_cast<Snipper*>(LiveFighter(p)); }
 

@@ -26,14 +26,11 @@ public:
     Snipper* LiveSnipper(PLAYER p) const;
 
 protected:
-    void ResetObstacles() override {
-        DestroyObstacles();
-        CreateObstacles();
-    }
+    void ResetField() override;
     void HideGameControls() override;
     std::string PlayerName(PLAYER p) const override;
-    void SetUpPlayer(SideFighter& fighter, PLAYER p) override;
-    void OnRespawned(SideFighter& fighter) override;
+    void SetUpPlayer(Fighter& fighter, PLAYER p) override;
+    void OnRespawned(Fighter& fighter) override;
 };
 
 }  // namespace cp

@@ -11,7 +11,7 @@
 #include "games/fungun/FunGunGameMaster.h"
 #include "games/fungun/Snipper.h"
 #include "games/sidefightcore/FighterLook.h"
-#include "games/sidefightcore/SideFightSeats.h"
+#include "games/common/SideViewSeats.h"
 #include "games/common/SideViewArena.h"
 #include "games/common/SideViewHud.h"
 #include "match/GameRegistry.h"
@@ -103,7 +103,7 @@ Template DeadTemplate(int seat) {
         auto* body = root.AddComponent<Rigidbody>();
         body->SetMass(1);
         Object* look = TablePieces::Place(root, "Look", {});
-        look->SetLocalScale({1, SideFightSeats::OnCeiling(seat) ? -1.0f : 1.0f});
+        look->SetLocalScale({1, SideViewSeats::OnCeiling(seat) ? -1.0f : 1.0f});
         auto* art = TablePieces::Paint(*look, kGunmanLayer, FighterLook::Figure(seat));
         art->color = Color::Hex(0x9AA0B8);
         art->alpha = 0.85f;
@@ -113,7 +113,7 @@ Template DeadTemplate(int seat) {
 
 Template GunmanTemplate(int seat) {
     return [seat](Object& root) {
-        bool ceiling = SideFightSeats::OnCeiling(seat);
+        bool ceiling = SideViewSeats::OnCeiling(seat);
         float up = ceiling ? -1.0f : 1.0f;
         root.tag = SideFighter::kTag;
         root.layer = kGunmanLayer;
@@ -191,12 +191,11 @@ BulletUI* BuildBulletRow(const SideViewHud::SeatParts& parts) {
 void BuildOverlay(Object& root, FunGunGameMaster& game) {
     Object* canvas = SideViewHud::BuildCanvas(root, game);
     for (int seat = 0; seat < 4; ++seat) {
-        SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, SideFightSeats::CornerOf(seat));
+        SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, SideViewSeats::CornerOf(seat));
         Button* button = SideViewHud::BuildButton(parts, seat, "FIRE");
         game.seats[size_t(seat)].control = &button->object();
         game.seats[size_t(seat)].scoreText = parts.scoreText;
         SideFightMaster::FighterSeat& wiring = game.fighterSeats[size_t(seat)];
-        wiring.controlButton = button;
         wiring.healthUI = parts.healthUI;
         game.bulletUIs[size_t(seat)] = BuildBulletRow(parts);
     }
@@ -223,7 +222,7 @@ void BuildFunGunTemplate(Object& root) {
         SideFightMaster::FighterSeat& wiring = game->fighterSeats[size_t(seat)];
         wiring.playerPrefab = GunmanTemplate(seat);
         wiring.playerPoint =
-            TablePieces::Place(root, std::string(SeatStyle::Of(seat).name) + " Point", SideFightSeats::StartPoint(seat));
+            TablePieces::Place(root, std::string(SeatStyle::Of(seat).name) + " Point", SideViewSeats::StartPoint(seat, 0.8f));
     }
     BuildOverlay(root, *game);
 }
@@ -235,13 +234,7 @@ Picture FunGunIcon() {
             Shape::Circle(0.06f, kYellow).At({0.4f, 0.12f}), Shape::Star(6, 0.12f, 0.06f, kYellow).At({0.42f, 0.12f})};
 }
 
-GameInfo FunGunInfo() {
-    GameInfo info;
-    info.title = "Fun Gun";
-    info.build = BuildFunGunTemplate;
-    info.icon = FunGunIcon;
-    return info;
-}
+GameInfo FunGunInfo() { return GameInfo::Of("Fun Gun", BuildFunGunTemplate, FunGunIcon); }
 
 CP_REGISTER_GAME(FUN_GUN, FunGunInfo)
 

@@ -22,7 +22,7 @@ constexpr float kDeadPop = 5, kDeadSpin = 320;
 }  // namespace
 
 void Snipper::SetUp(Button* button, BulletUI* bullets, HealthUI* health, Label* score, TEAM t, PLAYER p, bool isAI,
-                    DIFFICULTY_LEVEL level, SideFightMaster& game) {
+                    DIFFICULTY_LEVEL level, FightRoundMaster& game) {
     SetUpSeat(button, health, score, p, t, isAI, game);
     bulletUI = bullets;
     loadedBullet = maxBullet;

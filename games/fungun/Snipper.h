@@ -60,7 +60,7 @@ public:
     bool isTargeted = false;
 
     void SetUp(Button* controlButton, BulletUI* bullets, HealthUI* health, Label* score, TEAM t, PLAYER p, bool isAI,
-               DIFFICULTY_LEVEL level, SideFightMaster& game);
+               DIFFICULTY_LEVEL level, FightRoundMaster& game);
     // A bot's health and timings for its level.
     void ApplyBotLevel(DIFFICULTY_LEVEL level);
 

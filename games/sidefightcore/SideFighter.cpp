@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/sidefightcore/SideFightMaster.h"
+#include "games/common/FightRoundMaster.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/ShapeRenderer.h"
@@ -20,7 +20,7 @@ void SideFighter::Awake() {
 void SideFighter::OnDestroy() { UnbindButton(); }
 
 void SideFighter::SetUpSeat(Button* button, HealthUI* bar, Label* score, PLAYER p, TEAM t, bool bot,
-                            SideFightMaster& game) {
+                            FightRoundMaster& game) {
     player = p;
     team = t;
     isBOT = bot;
@@ -54,7 +54,7 @@ void SideFighter::UnbindButton() {
 }
 
 bool SideFighter::GameIsPlaying() const {
-    SideFightMaster* g = game_.Get();
+    FightRoundMaster* g = game_.Get();
     return g && g->IsPlaying();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "games/common/Fighter.h"
 #include "match/GameMaster.h"
 #include "platform/base/Event.h"
 #include "platform/core/Component.h"
@@ -11,17 +12,16 @@
 
 namespace cp {
 
-class SideFightMaster;
+class FightRoundMaster;
 class ShapeRenderer;
 
 // What the one-button side-view fighters share: a seat, a button whose press
 // is the fighter's action and whose release is its hop, a body that stands on
 // the floor or (with a negative gravity scale) hangs from the ceiling, and
 // health that slowly comes back. Shooting, hopping and dying are each game's.
-class SideFighter : public Component {
+class SideFighter : public Fighter {
 public:
     enum class State : int32_t { READY = 0, PLAYING = 1, DIED = 2 };
-    using TEAM = GameMaster::TEAM;
     using DIFFICULTY_LEVEL = GameMaster::DIFFICULTY_LEVEL;
 
     static constexpr const char* kTag = "Player";
@@ -29,8 +29,6 @@ public:
     static constexpr float kFullRegenSeconds = 120;
 
     // --- seat
-    PLAYER player = PLAYER::BLUE;
-    TEAM team = TEAM::BLUE;
     bool isBOT = false;
     Handle<Button> controlButton;
     Handle<HealthUI> healthUI;
@@ -45,15 +43,13 @@ public:
     State state = State::READY;
 
     // The seat's part of a new fighter: its button (shown only for a person), bar and score.
-    void SetUpSeat(Button* button, HealthUI* bar, Label* score, PLAYER p, TEAM t, bool bot, SideFightMaster& game);
+    void SetUpSeat(Button* button, HealthUI* bar, Label* score, PLAYER p, TEAM t, bool bot, FightRoundMaster& game);
 
-    virtual void Play() { state = State::PLAYING; }
-    void Stop() { state = State::READY; }
+    void Play() override { state = State::PLAYING; }
+    void Stop() override { state = State::READY; }
     virtual void Shoot() = 0;
     virtual void Jump() = 0;
 
-    PLAYER GetPlayer() const { return player; }
-    TEAM GetTeam() const { return team; }
     State GetState() const { return state; }
     bool IsPlaying() const { return state == State::PLAYING; }
     bool IsRivalOf(const SideFighter& other) const { return other.team != team; }
@@ -64,7 +60,6 @@ public:
     void OnDestroy() override;
 
 protected:
-    SideFightMaster* Game() const { return game_.Get(); }
     bool GameIsPlaying() const;
     // Gravity points down for this fighter (a ceiling fighter's points up).
     void RefreshGravity();
@@ -77,7 +72,7 @@ protected:
 private:
     void UnbindButton();
 
-    Handle<SideFightMaster> game_;
+    Handle<FightRoundMaster> game_;
     Handle<Button> boundButton_;
     Event<>::Token pressToken_ = 0, releaseToken_ = 0;
 };

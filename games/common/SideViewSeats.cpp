@@ -1,12 +1,12 @@
-#include "games/sidefightcore/SideFightSeats.h"
+#include "games/common/SideViewSeats.h"
 
 #include "games/common/SideViewArena.h"
 
 namespace cp {
 
-Vec2 SideFightSeats::StartPoint(int seat) {
+Vec2 SideViewSeats::StartPoint(int seat, float height) {
     float x = CornerOf(seat).screenLeft ? -5.5f : 5.5f;
-    float y = SideViewArena::kFloorY + 0.8f;
+    float y = SideViewArena::kFloorY + height;
     return {x, OnCeiling(seat) ? -y : y};
 }
 

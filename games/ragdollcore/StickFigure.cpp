@@ -1,0 +1,144 @@
+#include "games/ragdollcore/StickFigure.h"
+
+#include <optional>
+
+#include "games/common/SeatArt.h"
+#include "platform/core/Object.h"
+#include "platform/draw/ShapeRenderer.h"
+#include "platform/input/SeatStyle.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/HingeJoint.h"
+
+namespace cp {
+
+namespace {
+
+using P = StickFigure::Part;
+
+constexpr int kFigureLayer = 2;
+constexpr float kLimb = 0.13f;  // thickness of arms and legs
+constexpr float kHeadRadius = 0.24f;
+constexpr PhysicsMaterial kSkin{0.5f, 0.05f};
+
+// One part: where its pivot sits on its parent, how it runs from there, how far it may turn.
+struct Spec {
+    P part;
+    std::optional<P> parent;
+    Vec2 pivot;
+    float length;  // along +y from the pivot when `up`, else along -y
+    bool up;
+    float angle;  // its rest turn against the parent
+    float lower, upper;
+    float mass;
+    bool behind;  // the far arm and leg, drawn darker behind the body
+};
+
+const Spec kSpecs[] = {
+    {P::LOWER_BODY, std::nullopt, {0, 0}, 0.32f, true, 0, 0, 0, 0.9f, false},
+    {P::UPPER_BODY, P::LOWER_BODY, {0, 0.32f}, 0.5f, true, 0, -25, 25, 1.2f, false},
+    {P::HEAD, P::UPPER_BODY, {0, 0.5f}, 2 * kHeadRadius, true, 0, -45, 45, 0.6f, false},
+    {P::UPPER_LEFT_ARM, P::UPPER_BODY, {0, 0.44f}, 0.4f, false, -25, -150, 150, 0.35f, true},
+    {P::LOWER_LEFT_ARM, P::UPPER_LEFT_ARM, {0, -0.4f}, 0.38f, false, -20, -110, 110, 0.3f, true},
+    {P::UPPER_RIGHT_ARM, P::UPPER_BODY, {0, 0.44f}, 0.4f, false, 25, -150, 150, 0.35f, false},
+    {P::LOWER_RIGHT_ARM, P::UPPER_RIGHT_ARM, {0, -0.4f}, 0.38f, false, 35, -110, 110, 0.3f, false},
+    {P::UPPER_LEFT_LEG, P::LOWER_BODY, {0, 0}, 0.45f, false, -12, -90, 90, 0.35f, true},
+    {P::LOWER_LEFT_LEG, P::UPPER_LEFT_LEG, {0, -0.45f}, 0.45f, false, 6, -110, 110, 0.3f, true},
+    {P::UPPER_RIGHT_LEG, P::LOWER_BODY, {0, 0}, 0.45f, false, 12, -90, 90, 0.35f, false},
+    {P::LOWER_RIGHT_LEG, P::UPPER_RIGHT_LEG, {0, -0.45f}, 0.45f, false, -6, -110, 110, 0.3f, false},
+};
+
+Picture HeadPicture(int seat) {
+    const SeatStyle& s = SeatStyle::Of(seat);
+    return Picture{Shape::Circle(kHeadRadius, s.light).Gradient(s.color).Outline(s.dark, 0.05f).At({0, kHeadRadius}),
+                   SeatArt::Mark(seat, 0.1f, Color::White(), s.dark).At({0, kHeadRadius})};
+}
+
+Picture LimbPicture(int seat, const Spec& spec) {
+    const SeatStyle& s = SeatStyle::Of(seat);
+    float thick = spec.part == P::UPPER_BODY || spec.part == P::LOWER_BODY ? 1.4f * kLimb : kLimb;
+    Color fill = spec.behind ? s.dark : s.color;
+    float centre = spec.up ? spec.length / 2 : -spec.length / 2;
+    return Picture{Shape::Capsule({spec.length + thick, thick}, fill).Outline(s.dark.Darker(0.2f), 0.03f).At({0, centre}, 90)};
+}
+
+void AddShape(Object& o, const Spec& spec) {
+    if (spec.part == P::HEAD) {
+        auto* head = o.AddComponent<CircleCollider>(kHeadRadius);
+        head->SetOffset({0, kHeadRadius});
+        head->SetMaterial(kSkin);
+        return;
+    }
+    bool torso = spec.part == P::UPPER_BODY || spec.part == P::LOWER_BODY;
+    float thick = torso ? 1.4f * kLimb : kLimb;
+    auto* box = o.AddComponent<BoxCollider>(Vec2{thick, spec.length});
+    box->SetOffset({0, spec.up ? spec.length / 2 : -spec.length / 2});
+    box->SetMaterial(kSkin);
+}
+
+}  // namespace
+
+const char* StickFigure::Name(Part p) {
+    constexpr const char* names[] = {"Head",          "UpperBody",     "LowerBody",     "UpperLeftArm",
+                                     "LowerLeftArm",  "UpperRightArm", "LowerRightArm", "UpperLeftLeg",
+                                     "LowerLeftLeg",  "UpperRightLeg", "LowerRightLeg"};
+    return names[size_t(p)];
+}
+
+const char* StickFigure::Kind(Part p) {
+    switch (p) {
+        case P::HEAD: return "Head";
+        case P::UPPER_BODY:
+        case P::LOWER_BODY: return "Body";
+        case P::UPPER_LEFT_ARM:
+        case P::LOWER_LEFT_ARM:
+        case P::UPPER_RIGHT_ARM:
+        case P::LOWER_RIGHT_ARM: return "Arm";
+        default: return "Leg";
+    }
+}
+
+StickFigure::Parts StickFigure::Build(Object& root, const Options& options) {
+    Parts out;
+    // Every part hangs straight under the root, placed where its chain of parents puts it: the
+    // joints hold the figure together, and a flat tree keeps every pose one step from the root.
+    std::array<Vec2, kPartCount> at{};
+    std::array<float, kPartCount> turn{};
+    for (const Spec& spec : kSpecs) {
+        size_t i = size_t(spec.part);
+        if (spec.parent) {
+            size_t up = size_t(*spec.parent);
+            at[i] = at[up] + spec.pivot.Rotated(turn[up]);
+            turn[i] = turn[up] + spec.angle;
+        } else {
+            at[i] = spec.pivot;
+            turn[i] = spec.angle;
+        }
+        Object* o = root.CreateChild(Name(spec.part));
+        o->tag = options.tag;
+        o->layer = options.physicsLayer;
+        o->SetLocalPosition(at[i]);
+        o->SetLocalRotation(turn[i]);
+        auto* body = o->AddComponent<Rigidbody>(options.bodyType);
+        body->SetMass(spec.mass);
+        body->SetLinearDrag(0.5f);
+        body->SetAngularDrag(1);
+        AddShape(*o, spec);
+        auto* art = o->AddComponent<ShapeRenderer>();
+        art->sortingLayer = kFigureLayer;
+        art->order = spec.behind ? -1 : spec.part == P::HEAD ? 2 : 0;
+        art->picture = spec.part == P::HEAD ? HeadPicture(options.seat) : LimbPicture(options.seat, spec);
+        if (spec.parent) {
+            auto* hinge = o->AddComponent<HingeJoint>();
+            hinge->SetConnectedBody(out[*spec.parent]->GetComponent<Rigidbody>());
+            hinge->SetLimits(spec.lower, spec.upper);
+            hinge->SetUseLimits(true);
+        }
+        out.part[size_t(spec.part)] = o;
+    }
+    out.hand = out[P::LOWER_RIGHT_ARM]->CreateChild("Hand");
+    out.hand->SetLocalPosition({0, -0.38f});
+    return out;
+}
+
+}  // namespace cp
