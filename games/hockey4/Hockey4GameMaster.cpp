@@ -75,8 +75,9 @@ void Hockey4GameMaster::IncreaseScore(int32_t team) {
     playerScoreList.Add(partner, 1);
     WriteScore(scorer, true);
     WriteScore(partner, true);
+    // Across the goal it went into, where nothing is played until the serve.
     if (auto* banner = ComponentOf<GoalPanel>(goalPanelTrans))
-        banner->Show(team == kBlueTeam ? GoalPanel::Position::RIGHT : GoalPanel::Position::LEFT);
+        banner->Show(team == kBlueTeam ? GoalPanel::Position::LEFT : GoalPanel::Position::RIGHT);
     // The mallets are not stopped meanwhile: bots play on, people may keep moving.
     After(kHomeAfterGoal, [this] {
         if (!IsPlaying()) return;
