@@ -100,25 +100,28 @@ const char* StickFigure::Kind(Part p) {
 
 StickFigure::Parts StickFigure::Build(Object& root, const Options& options) {
     Parts out;
-    // Every part hangs straight under the root, placed where its chain of parents puts it: the
-    // joints hold the figure together, and a flat tree keeps every pose one step from the root.
+    // Where the chain of parents puts each part; a flat tree keeps every pose one step from the root.
     std::array<Vec2, kPartCount> at{};
     std::array<float, kPartCount> turn{};
+    float mirror = options.mirrored ? -1.0f : 1.0f;
     for (const Spec& spec : kSpecs) {
         size_t i = size_t(spec.part);
+        Vec2 pivot{spec.pivot.x * mirror, spec.pivot.y};
+        float angle = spec.angle * mirror;
         if (spec.parent) {
             size_t up = size_t(*spec.parent);
-            at[i] = at[up] + spec.pivot.Rotated(turn[up]);
-            turn[i] = turn[up] + spec.angle;
+            at[i] = at[up] + pivot.Rotated(turn[up]);
+            turn[i] = turn[up] + angle;
         } else {
-            at[i] = spec.pivot;
-            turn[i] = spec.angle;
+            at[i] = pivot;
+            turn[i] = angle;
         }
-        Object* o = root.CreateChild(Name(spec.part));
+        Object* parent = options.nested && spec.parent ? out[*spec.parent] : &root;
+        Object* o = parent->CreateChild(Name(spec.part));
         o->tag = options.tag;
         o->layer = options.physicsLayer;
-        o->SetLocalPosition(at[i]);
-        o->SetLocalRotation(turn[i]);
+        o->SetLocalPosition(options.nested ? pivot : at[i]);
+        o->SetLocalRotation(options.nested ? angle : turn[i]);
         auto* body = o->AddComponent<Rigidbody>(options.bodyType);
         body->SetMass(spec.mass);
         body->SetLinearDrag(0.5f);

@@ -9,12 +9,13 @@ namespace cp {
 
 class Object;
 
-// Builds a stick figure as a ragdoll: eleven parts under the root, each a
-// body of its own with a shape and a picture in the seat's colours, hinged to
-// the part it hangs from. The chain runs from the lower body (the hips, at
-// the root's origin) up through the upper body to the head and the arms, and
-// down through the legs; the figure stands upright facing +x, its feet about
-// kLegLength below the hips.
+// Builds a stick figure as a ragdoll: eleven parts, each a body of its own
+// with a shape and a picture in the seat's colours, hinged to the part it
+// hangs from. The chain runs from the lower body (the hips, at the root's
+// origin) up through the upper body to the head and the arms, and down
+// through the legs; the figure stands upright facing +x (or -x), its feet
+// about kLegLength below the hips. Every limb runs along its part's -y from
+// the part's origin, its joint.
 class StickFigure {
 public:
     enum class Part {
@@ -31,6 +32,11 @@ public:
         BodyType bodyType = BodyType::DYNAMIC;
         int physicsLayer = 0;
         std::string tag = "Player";
+        // Each part a child of the part it hangs from, so a pose is set by local turns;
+        // otherwise all hang straight under the root and only the joints hold them together.
+        bool nested = false;
+        // Facing -x: the figure mirrored left to right.
+        bool mirrored = false;
     };
     struct Parts {
         std::array<Object*, kPartCount> part{};
