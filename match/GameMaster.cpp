@@ -10,6 +10,7 @@
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/base/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/SaveStore.h"

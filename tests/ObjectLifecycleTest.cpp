@@ -192,7 +192,7 @@ TEST_F(ObjectLifecycle, RemovedComponentStopsAtFrameEnd) {
 TEST_F(ObjectLifecycle, SceneTearDownDisablesAndDestroysEverything) {
     Journal& j = journal;
     {
-        Engine local;
+        StandardEngine local;
         local.RegisterScene("Game", [&](Scene& s) { s.CreateObject("keeper")->AddComponent<Recorder>()->journal = &j; });
         local.LoadScene("Game");
         local.Tick(0.016f);

@@ -17,7 +17,7 @@ void BouncyTankGameMaster::SubcribeUiEvent() {
     GameMaster* gm = Gm();
     if (!gm || forceEndSource_) return;
     forceEndSource_ = gm;
-    forceEndToken_ = gm->onForceEndRound.Add([this] { OnForceEndRound(); });
+    forceEndToken_ = gm->onForceEndRound.Add(*this, [this] { OnForceEndRound(); });
 }
 
 void BouncyTankGameMaster::UnSubscribeEvents() {

@@ -7,6 +7,7 @@
 #include "panels/UIMaster.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "services/Countdown_v2.h"
 
 namespace cp {

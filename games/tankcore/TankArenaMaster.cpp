@@ -7,6 +7,7 @@
 #include "panels/PauseControlPanel.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "services/Countdown_v2.h"
@@ -50,7 +51,7 @@ void TankArenaMaster::Start() {
 void TankArenaMaster::SubcribeUiEvent() {
     Handle<Button>* buttons[] = {&map1Button, &map2Button, &map3Button, &map4Button};
     for (int32_t i = 0; i < 4; ++i)
-        if (Button* b = buttons[i]->Get()) b->onClick.Add([this, i] { HandleMapSelectButtonClick(i); });
+        if (Button* b = buttons[i]->Get()) b->onClick.Add(*this, [this, i] { HandleMapSelectButtonClick(i); });
 }
 
 void TankArenaMaster::HandleMapSelectButtonClick(int32_t mapButtonID) {
