@@ -14,7 +14,8 @@ void AdsManager_V2::Awake() {
 void AdsManager_V2::Start() {
     if (!IsTheInstance()) return;
     lastTimeShowFullScreenAds = Now();
-    initToken_ = service->onInitialized.Add(*this, [this](bool ok, const std::string& error) { OnInitialized(ok, error); });
+    initToken_ =
+        service->onInitialized.Add(*this, [this](bool ok, const std::string& error) { OnInitialized(ok, error); });
     InitializeForAge(engine().settings().GetInt(AdPrivacy::kAgeKey, AdPrivacy::kDefaultAge));
     if (GameMaster* gm = GameMaster::Instance) {
         gameMaster_ = gm;

@@ -37,7 +37,8 @@ void GameSelectionPanel::OnEnable() {
     activedGameButtonList.clear();
     for (GameSelectButton* b : object().GetComponentsInChildren<GameSelectButton>()) {
         activedGameButtonList.push_back(b);
-        subscriptions_.push_back({b, b->onGameSelectButtonClick.Add(*this, [this](GameSelectButton* g) { OnGameSelectButtonClick(g); })});
+        auto token = b->onGameSelectButtonClick.Add(*this, [this](GameSelectButton* g) { OnGameSelectButtonClick(g); });
+        subscriptions_.push_back({b, token});
     }
     for (const Handle<Button>* b : {&playGamesButton, &clearButton})
         if (Button* button = b->Get()) button->object().SetActive(false);

@@ -107,6 +107,43 @@ TEST_F(ObjectLifecycle, DelayedDestroyWaitsGameTime) {
     EXPECT_FALSE(h);
 }
 
+// A delayed destroy is the object's own: when the object goes sooner, it goes
+// with it, nothing stays pending, and no newcomer (one may reuse the address)
+// is taken for it.
+TEST_F(ObjectLifecycle, DelayedDestroyGoesWithAnObjectRemovedSooner) {
+    struct Case {
+        const char* how;
+        std::function<void(Object& parent, Object& child)> removeSooner;
+    };
+    const Case cases[] = {
+        {"destroyed at once", [](Object&, Object& child) { child.Destroy(); }},
+        {"destroyed with its parent", [](Object& parent, Object&) { parent.Destroy(); }},
+        {"destroyed by a shorter delay", [](Object&, Object& child) { child.Destroy(0.5f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Handle<Object> parent(scene().CreateObject("parent"));
+        Object* child = parent->CreateChild("child");
+        child->Destroy(10.0f);
+        Frames(1);
+        EXPECT_EQ(scene().scheduler().TimerCount(), 1u);
+        c.removeSooner(*parent, *child);
+        Seconds(1.0f);
+        EXPECT_EQ(scene().scheduler().TimerCount(), 0u);
+
+        std::vector<Handle<Object>> newcomers;
+        for (int i = 0; i < 8; ++i) newcomers.emplace_back(scene().CreateObject("newcomer"));
+        Seconds(10.0f);
+        for (auto& n : newcomers) EXPECT_TRUE(n);
+        for (auto& n : newcomers) n->Destroy();
+        if (parent) parent->Destroy();
+        Frames(1);
+        EXPECT_EQ(scene().ObjectCount(), 0u);
+        EXPECT_EQ(scene().scheduler().TimerCount(), 0u);
+        EXPECT_EQ(scene().scheduler().RoutineCount(), 0u);
+    }
+}
+
 TEST_F(ObjectLifecycle, ReparentKeepsWorldPose) {
     Object* a = scene().CreateObject("a");
     a->SetLocalPosition({10, 0});

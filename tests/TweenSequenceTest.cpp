@@ -60,7 +60,12 @@ TEST_F(TweenSequence, ATweenInASequenceWaitsForItsTurn) {
 }
 
 TEST_F(TweenSequence, CallbacksAndIntervalsAloneMakeATimerThatLoops) {
-    tweens().NewSequence().AppendCallback(listener, Note("a")).AppendInterval(0.5f).AppendCallback(listener, Note("b")).SetLoops(3);
+    tweens()
+        .NewSequence()
+        .AppendCallback(listener, Note("a"))
+        .AppendInterval(0.5f)
+        .AppendCallback(listener, Note("b"))
+        .SetLoops(3);
     Frames(1);
     EXPECT_EQ(journal, Journal{"a"});
     Frames(29);  // 0.5 s: the end of a run belongs to it
@@ -98,7 +103,8 @@ TEST_F(TweenSequence, KillingOneStepLeavesTheRestPlaying) {
     Object* a = Make("a");
     Object* b = Make("b");
     TweenHandle first = tweens().Scale(a, 2.0f, 0.2f);
-    TweenHandle seq = tweens().NewSequence().Append(first).Join(tweens().Scale(b, 2.0f, 0.2f)).OnComplete(listener, Note("done"));
+    TweenHandle seq =
+        tweens().NewSequence().Append(first).Join(tweens().Scale(b, 2.0f, 0.2f)).OnComplete(listener, Note("done"));
     Frames(3);
     first.Kill();
     float frozen = ScaleOf(a);

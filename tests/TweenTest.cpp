@@ -238,7 +238,9 @@ TEST_F(Tweening, ATweenDiesSilentlyWithItsTarget) {
         Object* o = holder->CreateChild("o");
         auto* tinted = o->AddComponent<Tinted>();
         int updates = 0, completed = 0;
-        TweenHandle h = c.make(tweens(), o, tinted).OnUpdate(listener, [&] { ++updates; }).OnComplete(listener, [&] { ++completed; });
+        TweenHandle h = c.make(tweens(), o, tinted)
+                            .OnUpdate(listener, [&] { ++updates; })
+                            .OnComplete(listener, [&] { ++completed; });
         Frames(5);
         EXPECT_EQ(updates, 5);
         c.destroy(o, tinted);
@@ -248,6 +250,50 @@ TEST_F(Tweening, ATweenDiesSilentlyWithItsTarget) {
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(tweens().Count(), 0u);
         scene().Destroy(holder.Get());
+        Frames(1);
+    }
+}
+
+// A callback belongs to its own owner as well: once that is gone it is
+// dropped, while the tween, its target still there, plays to its end.
+TEST_F(Tweening, CallbacksAreDroppedWithTheirOwner) {
+    struct Case {
+        const char* which;
+        std::function<void(TweenManager&, Object*, const Alive& owner, int& calls)> make;
+    };
+    const Case cases[] = {
+        {"on complete",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.Scale(o, 2.0f, 0.2f).OnComplete(owner, [&calls] { ++calls; });
+         }},
+        {"on update",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.Scale(o, 2.0f, 0.2f).OnUpdate(owner, [&calls] { ++calls; });
+         }},
+        {"a sequence's callback",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.NewSequence(o).Append(t.Scale(o, 2.0f, 0.2f)).AppendCallback(owner, [&calls] { ++calls; });
+         }},
+        {"a free-standing sequence's callback",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.NewSequence().Append(t.Scale(o, 2.0f, 0.2f)).AppendCallback(owner, [&calls] { ++calls; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        Object* target = Make("target");
+        Object* ownerObject = Make("owner");
+        int calls = 0;
+        c.make(tweens(), target, *ownerObject->AddComponent<Tinted>(), calls);
+        Frames(2);
+        ownerObject->Destroy();
+        Frames(1);  // freed at the end of this frame
+        int heard = calls;
+        Frames(20);
+        EXPECT_EQ(calls, heard);
+        EXPECT_EQ(ScaleOf(target), 2.0f);
+        EXPECT_EQ(tweens().Count(), 0u);
+        target->Destroy();
         Frames(1);
     }
 }

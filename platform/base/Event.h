@@ -13,12 +13,17 @@ namespace cp {
 // object whose members it touches) and is dropped, never called, once that
 // owner is gone. It starts with no handlers, so raising it is always safe;
 // handlers added while it is being raised hear the next raise, and one
-// removed while it is being raised is not called any more.
+// removed while it is being raised (or whose event is freed) is not called any more.
 template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
     using Token = size_t;
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    ~Event() { Clear(); }
 
     Token Add(const Alive& owner, Handler h) {
         std::erase_if(entries_, [](const auto& e) { return !e->call.Live(); });
