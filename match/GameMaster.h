@@ -7,6 +7,7 @@
 #include "match/GameName.h"
 #include "match/Player.h"
 #include "match/PlayerScoreList.h"
+#include "match/RoundUi.h"
 #include "platform/draw/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/base/Event.h"
@@ -16,6 +17,7 @@ namespace cp {
 
 class Settings;
 class SaveStore;
+struct RoundContext;
 
 // Runs a match: who plays and how, the list of games, creating each game behind
 // the curtain, turning round scores into winners and points, tournaments,
@@ -64,6 +66,8 @@ public:
     Handle<Object> activeGameTrans;
     Handle<Object> gameHolderTrans;
     Handle<Camera> mainCam;
+    // The panels' side of every round (overlay camera, pause control); set by the panels.
+    RoundUi roundUi;
     Event<> onForceEndRound;
     // Raised 0.3 s after each round's end; the ad scheduler listens.
     Event<> onRoundEndAdRequest;
@@ -98,6 +102,8 @@ public:
     void SetGameListToPlay(const std::vector<GAME_NAME>& selectedButtonGames);
     void PlayGames(int32_t index);
     void InitiateGame(GAME_NAME game);
+    // What a new game is told of the match it plays in.
+    RoundContext MakeRoundContext();
     void HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList);
     PlayerScoreList GetRewardedScoreList(const std::vector<PLAYER>& winners) const;
     void AddPlusScoresToTournamentScores(const PlayerScoreList& plusScoresList);

@@ -15,7 +15,25 @@ namespace cp {
 
 void UIMaster::Awake() { Instance = this; }
 
-void UIMaster::Start() { ShowPanel(PANEL::HOME_MENU); }
+void UIMaster::Start() {
+    if (GameMaster* gm = GameMaster::Instance) gm->roundUi = MakeRoundUi();
+    ShowPanel(PANEL::HOME_MENU);
+}
+
+RoundUi UIMaster::MakeRoundUi() {
+    RoundUi out;
+    out.uiCamera = uiCamera;
+    Handle<UIMaster> self(this);
+    out.showPauseControl = [self](int32_t position) {
+        if (!self) return;
+        self->ShowPanel(PANEL::PAUSE_CONTROL);
+        self->SetPauseControlButtonPosition(position);
+    };
+    out.hidePauseControl = [self] {
+        if (self) self->HidePanel(PANEL::PAUSE_CONTROL);
+    };
+    return out;
+}
 
 void UIMaster::OnDestroy() {
     if (Instance == this) Instance = nullptr;

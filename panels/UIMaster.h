@@ -61,6 +61,7 @@ public:
     static bool HasBackdrop(PANEL panel);
 
 private:
+    RoundUi MakeRoundUi();
     static void SetOn(const Handle<Object>& panel, bool on);
     Routine PlusScoreSequence(PlayerScoreList plusScores, std::function<void()> callback);
     Routine ZoomInOut(Handle<Object> target, int32_t loop);

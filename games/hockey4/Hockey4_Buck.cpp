@@ -1,6 +1,5 @@
 #include "games/hockey4/Hockey4_Buck.h"
 
-#include "games/common/PartyRound.h"
 #include "games/common/SpeedLimit.h"
 #include "games/hockey4/Hockey4GameMaster.h"
 #include "platform/time/Clock.h"
@@ -25,6 +24,26 @@ void Hockey4_Buck::ResetPosition() {
     body->SetAngularVelocity(0);
 }
 
+void Hockey4_Buck::FixedUpdate() {
+    NudgeWhenResting(Component::time().fixedDeltaTime);
+    LimitSpeed();
+}
+
+// Towards the middle, where someone can reach it; from the middle, any way.
+void Hockey4_Buck::NudgeWhenResting(float dt) {
+    Rigidbody* body = body_.Get();
+    if (!body || state != State::PLAY || body->Velocity().Length() >= kRestSpeed) {
+        restTimer_ = 0;
+        return;
+    }
+    restTimer_ += dt;
+    if (restTimer_ < kNudgeAfter) return;
+    restTimer_ = 0;
+    Vec2 toMiddle = -body->Position();
+    Vec2 way = toMiddle.Length() > 0.5f ? toMiddle.Normalized() : Vec2::FromAngle(engine().random().Range(0.0f, 360.0f));
+    body->SetVelocity(way * kNudgeSpeed);
+}
+
 void Hockey4_Buck::LimitSpeed() {
     if (Rigidbody* body = body_.Get()) cp::LimitSpeed(*body, maxSpeed);
 }
@@ -32,10 +51,10 @@ void Hockey4_Buck::LimitSpeed() {
 void Hockey4_Buck::OnCollisionEnter(const Contact&) {
     if (ShapeRenderer* sprite = sprite_.Get()) sprite->color = brightColor;
     isLightingUp = true;
-    if (!PartyRound::SoundOn() || isJustSfx) return;
+    Hockey4GameMaster* game = Hockey4GameMaster::Instance;
+    if (!game || !game->Round().soundOn() || isJustSfx) return;
     isJustSfx = true;
-    if (Hockey4GameMaster* game = Hockey4GameMaster::Instance)
-        game->PlaySound("kach", engine().random().Range(0.8f, 1.2f));
+    game->audio().PlaySound("kach", engine().random().Range(0.8f, 1.2f));
 }
 
 void Hockey4_Buck::Update() {
@@ -65,7 +84,7 @@ void Hockey4_Buck::OnTriggerEnter(const Contact& contact) {
     game->IncreaseScore(area == "LeftGoal" ? Hockey4GameMaster::kBlueTeam : Hockey4GameMaster::kRedTeam);
     if (Rigidbody* body = body_.Get()) body->SetVelocity({});
     Stop();
-    game->PlaySound("whistle");
+    game->audio().PlaySound("whistle");
 }
 
 }  // namespace cp

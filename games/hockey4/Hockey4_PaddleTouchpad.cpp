@@ -1,5 +1,7 @@
 #include "games/hockey4/Hockey4_PaddleTouchpad.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,6 +15,8 @@
 namespace cp {
 
 namespace {
+// Mallet and puck in touch, give or take a little.
+constexpr float kReach = 0.5f + 0.36f + 0.15f;
 
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
@@ -25,15 +29,17 @@ float RandomAttackSpeed(Random& random, GameMaster::DIFFICULTY_LEVEL level) {
     return 10;
 }
 
-bool Joins(PLAYER p) { return GameMaster::Instance && GameMaster::Instance->GetPlayerByPlayerID(p).canJoin; }
 
 }  // namespace
 
-void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck) {
-    GameMaster* gm = GameMaster::Instance;
-    if (gm) team = gm->GetTeamByPlayer(id);
+void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck,
+                                   const RoundContext& round) {
+    team = round.TeamOf(id);
     playerID = id;
-    isBOT = gm && gm->GetPlayerByPlayerID(id).isBot;
+    isBOT = round.IsBot(id);
+    PLAYER a = OnBlueTeam() ? PLAYER::BLUE : PLAYER::RED;
+    PLAYER b = OnBlueTeam() ? PLAYER::YELLOW : PLAYER::GREEN;
+    pairComplete_ = round.Joined(a) && round.Joined(b);
     buckRb = buck;
     touchpad = pad;
     Unsubscribe();
@@ -45,7 +51,7 @@ void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYE
     scoreText = text;
     if (text) text->text = std::to_string(0);
     startPosition = targetPosition = start;
-    if (isBOT && gm) botAttackSpeed = RandomAttackSpeed(engine().random(), gm->difficultyLevel);
+    if (isBOT) botAttackSpeed = RandomAttackSpeed(engine().random(), round.difficultyLevel);
 }
 
 void Hockey4_PaddleTouchpad::Unsubscribe() {
@@ -59,10 +65,10 @@ void Hockey4_PaddleTouchpad::Update() {
         HandleManualControl();
     else if (buckRb)
         HandleAILogic();
-    Vec2 lo{leftLimitTrans ? leftLimitTrans->Position().x : -kUnbounded,
-            bottomLimitTrans ? bottomLimitTrans->Position().y : -kUnbounded};
-    Vec2 hi{rightLimitTrans ? rightLimitTrans->Position().x : kUnbounded,
-            topLimitTrans ? topLimitTrans->Position().y : kUnbounded};
+    const Handle<Object>& bottom = !pairComplete_ && loneBottomLimitTrans ? loneBottomLimitTrans : bottomLimitTrans;
+    const Handle<Object>& top = !pairComplete_ && loneTopLimitTrans ? loneTopLimitTrans : topLimitTrans;
+    Vec2 lo{leftLimitTrans ? leftLimitTrans->Position().x : -kUnbounded, bottom ? bottom->Position().y : -kUnbounded};
+    Vec2 hi{rightLimitTrans ? rightLimitTrans->Position().x : kUnbounded, top ? top->Position().y : kUnbounded};
     ApplyTarget(lo, hi);
 }
 
@@ -79,8 +85,16 @@ bool Hockey4_PaddleTouchpad::PuckOnOtherHalf(float puckX) const {
 void Hockey4_PaddleTouchpad::HandleAILogic() {
     Rigidbody* puck = buckRb.Get();
     if (!puck) return;
+    float dt = time().deltaTime;
+    pinnedTimer_ = Pinning(*puck) ? pinnedTimer_ + dt : 0;
+    if (pinnedTimer_ >= kPinnedSeconds) {
+        pinnedTimer_ = 0;
+        backOffTimer_ = kBackOffSeconds;
+        isJustContactTheBuck = true;
+    }
+    backOffTimer_ = std::max(0.0f, backOffTimer_ - dt);
     if (isJustContactTheBuck) {
-        if (IsPaddleInDefenseZone())
+        if (IsPaddleInDefenseZone() && backOffTimer_ <= 0)
             isJustContactTheBuck = false;
         else
             botMovementState = BotMovementState::DEFENSE;
@@ -103,10 +117,13 @@ void Hockey4_PaddleTouchpad::HandleAILogic() {
     targetPosition = toGoal.Length() <= step ? goal : here + toGoal.Normalized() * step;
 }
 
+bool Hockey4_PaddleTouchpad::Pinning(const Rigidbody& puck) const {
+    if (botMovementState != BotMovementState::ATTACK || puck.Velocity().Length() > 0.5f) return false;
+    return Vec2::Distance(puck.object().Position(), object().Position()) < kReach;
+}
+
 Vec2 Hockey4_PaddleTouchpad::GetDefensePosition() const {
-    PLAYER a = OnBlueTeam() ? PLAYER::BLUE : PLAYER::RED;
-    PLAYER b = OnBlueTeam() ? PLAYER::YELLOW : PLAYER::GREEN;
-    if (Joins(a) && Joins(b)) return startPosition;
+    if (pairComplete_) return startPosition;
     // Alone: one unit further back, towards its own goal.
     return startPosition + Vec2{OnBlueTeam() ? kLoneDefenderShift : -kLoneDefenderShift, 0};
 }
