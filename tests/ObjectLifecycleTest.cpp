@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EngineFixture.h"
 
 using namespace cp;
@@ -240,4 +242,37 @@ TEST_F(ObjectLifecycle, SceneTearDownDisablesAndDestroysEverything) {
         j.clear();
     }
     EXPECT_EQ(j, (Journal{"r.OnDisable", "r.OnDestroy"}));
+}
+
+// The scene runs its systems (physics, tweens) at fixed points of the frame:
+// each physics step after FixedUpdate and before that step's routines, and
+// once a frame after the timers and before LateUpdate.
+TEST_F(ObjectLifecycle, SceneSystemsRunAtTheirPlaceInTheFrame) {
+    struct Probe : SceneSystem {
+        Journal* j;
+        explicit Probe(Journal* journal) : j(journal) {}
+        void FixedStep(float) override { j->push_back("system.FixedStep"); }
+        void Frame(float, float) override { j->push_back("system.Frame"); }
+    };
+    struct Hooks : Component {
+        Journal* j = nullptr;
+        void FixedUpdate() override { j->push_back("FixedUpdate"); }
+        void Update() override { j->push_back("Update"); }
+        void LateUpdate() override { j->push_back("LateUpdate"); }
+    };
+    scene().AddSystem<Probe>(std::make_unique<Probe>(&journal));
+    auto* hooks = scene().CreateObject("hooks")->AddComponent<Hooks>();
+    hooks->j = &journal;
+    scene().clock().fixedDeltaTime = 1.0f / 60;
+    Frames(1);  // Start
+    journal.clear();
+    auto afterStep = [](Journal* j) -> Routine {
+        co_await NextFixedStep{};
+        j->push_back("routine");
+    };
+    hooks->StartRoutine(afterStep(&journal));
+    hooks->Invoke(0, [this] { journal.push_back("timer"); });
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"FixedUpdate", "system.FixedStep", "routine", "Update", "timer", "system.Frame",
+                                "LateUpdate"}));
 }

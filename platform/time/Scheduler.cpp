@@ -37,7 +37,7 @@ bool Scheduler::Cancel(TimerId id) {
 }
 
 bool Scheduler::IsPending(TimerId id) const {
-    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id && !t.owner.Gone(); });
 }
 
 RoutineId Scheduler::Start(const Alive& owner, Routine routine) {
@@ -61,7 +61,7 @@ void Scheduler::Stop(RoutineId id) {
 
 bool Scheduler::IsRunning(RoutineId id) const {
     return std::any_of(routines_.begin(), routines_.end(),
-                       [id](const Entry& e) { return e.id == id && e.handle; });
+                       [id](const Entry& e) { return e.id == id && e.handle && !e.owner.Gone(); });
 }
 
 size_t Scheduler::TimerCount() const {

@@ -19,8 +19,9 @@ class Object;
 // Makes and runs the scene's tweens, once a frame after the timers. A tween
 // starts on the first pass after it was made, takes its start value when its
 // delay is over, and is dropped silently (no callback) once its target is
-// destroyed. Callbacks may make, kill and destroy freely: tweens made during
-// a pass start with the next one, and ended tweens are freed after it.
+// destroyed; a callback is dropped as well once its own owner is gone.
+// Callbacks may make, kill and destroy freely: tweens made during a pass
+// start with the next one, and ended tweens are freed after it.
 class TweenManager final : public Alive, public SceneSystem {
 public:
     explicit TweenManager(Scene& scene);
