@@ -20,7 +20,7 @@
 #include "platform/draw/LineRenderer.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Image.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"

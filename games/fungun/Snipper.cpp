@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Scene.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/TweenManager.h"

@@ -5,7 +5,7 @@
 #include "games/common/SeatArt.h"
 #include "platform/core/Object.h"
 #include "platform/draw/ShapeRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/HingeJoint.h"

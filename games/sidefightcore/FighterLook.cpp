@@ -1,7 +1,7 @@
 #include "games/sidefightcore/FighterLook.h"
 
 #include "games/common/SeatArt.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 

@@ -30,13 +30,8 @@ void SideFighter::SetUpSeat(Button* button, HealthUI* bar, Label* score, PLAYER 
     if (button) {
         button->object().SetActive(!bot);
         boundButton_ = button;
-        Handle<SideFighter> self(this);
-        pressToken_ = button->onPress.Add([self] {
-            if (SideFighter* f = self.Get()) f->Shoot();
-        });
-        releaseToken_ = button->onRelease.Add([self] {
-            if (SideFighter* f = self.Get()) f->Jump();
-        });
+        pressToken_ = button->onPress.Add(*this, [this] { Shoot(); });
+        releaseToken_ = button->onRelease.Add(*this, [this] { Jump(); });
     }
     healthUI = bar;
     if (bar) bar->object().SetActive(true);

@@ -57,10 +57,7 @@ void Archers::SetUp(Button* button, Image* healthBar, Label* scoreText, TEAM t, 
     if (button) {
         controlButton = button;
         boundButton_ = button;
-        Handle<Archers> self(this);
-        pressToken_ = button->onPress.Add([self] {
-            if (Archers* a = self.Get()) a->Shoot();
-        });
+        pressToken_ = button->onPress.Add(*this, [this] { Shoot(); });
         button->object().SetActive(!bot);
     }
     healthBarImage = healthBar;

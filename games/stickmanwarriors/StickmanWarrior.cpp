@@ -62,11 +62,8 @@ void StickmanWarrior::SetUp(Joystick* stick, HealthUI* health, Label* scoreText,
         if (auto* grip = weapon->GetComponent<HingeJoint>()) grip->SetConnectedBody(point->GetComponentInParent<Rigidbody>());
     }
     AdoptParts();
-    Handle<StickmanWarrior> self(this);
     for (DamageHandler* h : object().GetComponentsInChildren<DamageHandler>(true))
-        h->onTakeDamage.Add([self](int damage, PLAYER attacker) {
-            if (StickmanWarrior* s = self.Get()) s->TakeDamage(damage, attacker);
-        });
+        h->onTakeDamage.Add(*this, [this](int damage, PLAYER attacker) { TakeDamage(damage, attacker); });
     SetGravity();
 }
 

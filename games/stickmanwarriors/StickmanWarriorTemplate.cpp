@@ -18,7 +18,7 @@
 #include "platform/draw/ParticleBurst.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TextRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Joystick.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/HingeJoint.h"
