@@ -39,6 +39,7 @@ constexpr float kBaseHeight = 1;       // the feet stand this high over the floo
 constexpr float kBaseLength = 2.3f;    // reaching into the floor, so a lower fighting point hides the rest
 constexpr float kArmLength = 0.78f;
 constexpr float kArrowTip = 0.55f, kArrowTail = 0.5f;
+constexpr float kArrowGravity = 0.3f, kStringFrequency = 9;
 
 const SideViewArena::Style kArena{Color::Hex(0x24304F), Color::Hex(0x182036), Color::Hex(0x4E5E86),
                                   Color::Hex(0x34406A), Color::Hex(0x7EE0A4, 0.4f)};
@@ -55,9 +56,11 @@ Template ArrowTemplate() {
         auto* body = root.AddComponent<Rigidbody>(BodyType::KINEMATIC);
         body->SetMass(0.15f);
         body->SetBullet(true);
+        // A light fall and a stiff string: the arrow flies nearly along the bow across the arena.
+        body->SetGravityScale(kArrowGravity);
         auto* spring = root.AddComponent<SpringJoint>();
         spring->SetDistance(0);
-        spring->SetFrequency(4.5f);
+        spring->SetFrequency(kStringFrequency);
         spring->SetEnabled(false);
         auto* shape = root.AddComponent<BoxCollider>(Vec2{0.36f, 0.1f});
         shape->SetOffset({-kArrowTip + 0.18f, 0});
