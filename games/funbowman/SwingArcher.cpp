@@ -170,10 +170,13 @@ void SwingArcher::ShootRay() {
 void SwingArcher::Jump() {
     Rigidbody* body = rb.Get();
     if (!IsPlaying() || !isGrounded || !body) return;
-    // Away from its own floor: a ceiling archer hangs head down, so its up points down.
+    // Away from its own floor, leaning half as far as the body (a ceiling archer hangs head
+    // down, so its up points down): a tilted archer hops aside without wandering off its corner.
     // A little off the middle, so every hop sets it swaying and its bow with it.
+    Vec2 away{0, isGravityDown ? 1.0f : -1.0f};
+    Vec2 direction = (object().Up() + away).Normalized();
     float side = engine().random().Range(-kHopOffCentre, kHopOffCentre);
-    body->AddImpulseAtPosition(object().Up() * forceJump, body->WorldCenterOfMass() + object().Right() * side);
+    body->AddImpulseAtPosition(direction * forceJump, body->WorldCenterOfMass() + object().Right() * side);
     isGrounded = false;
     timerRevealIsGround = 0;
     if (auto* game = FunBowManGameMaster::Instance)

@@ -26,7 +26,9 @@ void StickmanArcheryGameMaster::SetUpPlayer(Fighter& fighter, PLAYER p) {
     Object& o = archer->object();
     Vec2 point = o.Position();
     bool fromRight = p == PLAYER::BLUE || p == PLAYER::YELLOW;
+    // Lower as its own player sees it: into the floor, or up into the ceiling.
     float drop = engine().random().Chance(0.5f) ? -1.0f : 0.0f;
+    if (SideViewSeats::OnCeiling(int(p))) drop = -drop;
     o.SetPosition({point.x + (fromRight ? kSlideIn : -kSlideIn), point.y + drop});
     scene().tweens().Move(&o, {point.x, point.y + drop}, kSlideTime).SetEase(Ease::OUT_QUART);
 }
