@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "PartyGameFixture.h"
 #include "games/stickmanarchery/Archers.h"
@@ -293,27 +295,32 @@ public:
 
 }  // namespace
 
-// HARD bots (1 s to nock) against EASY ones (2.5 s): over whole rounds the HARD seats hit and kill more.
+// HARD bots (1 s to nock) against EASY ones (2.5 s): over whole rounds, with the HARD pair on the
+// floor and then on the ceiling, the HARD seats kill more.
 TEST_F(StickmanArcheryTest, HardBotsOutscoreEasyBots) {
     int hard = 0, easy = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        Fresh();
-        AllBots(DL::EASY);
-        gm->gameMode = GM::GAME_MODE::TOURNAMENT;
-        engine.random().Seed(seed);
-        Create();
-        for (P p : {P::BLUE, P::GREEN}) {
-            auto& prefab = Game()->FighterSeatOf(p).playerPrefab;
-            prefab = [inner = prefab](Object& root) {
-                inner(root);
-                root.AddComponent<LevelOverride>();
-            };
+    for (uint64_t seed = 1; seed <= 6; ++seed)
+        for (bool hardOnFloor : {true, false}) {
+            Fresh();
+            AllBots(DL::EASY);
+            gm->gameMode = GM::GAME_MODE::TOURNAMENT;
+            engine.random().Seed(seed);
+            Create();
+            const std::vector<P> hardSeats =
+                hardOnFloor ? std::vector<P>{P::BLUE, P::GREEN} : std::vector<P>{P::RED, P::YELLOW};
+            for (P p : hardSeats) {
+                auto& prefab = Game()->FighterSeatOf(p).playerPrefab;
+                prefab = [inner = prefab](Object& root) {
+                    inner(root);
+                    root.AddComponent<LevelOverride>();
+                };
+            }
+            Seconds(66, 1.0f / 30);
+            ASSERT_EQ(Game()->gameState, GS::END_ROUND);
+            for (P p : kAllPlayers)
+                (std::find(hardSeats.begin(), hardSeats.end(), p) != hardSeats.end() ? hard : easy) +=
+                    Game()->playerScoreList.Get(p);
         }
-        Seconds(66, 1.0f / 30);
-        ASSERT_EQ(Game()->gameState, GS::END_ROUND);
-        hard += Game()->playerScoreList.Get(P::BLUE) + Game()->playerScoreList.Get(P::GREEN);
-        easy += Game()->playerScoreList.Get(P::RED) + Game()->playerScoreList.Get(P::YELLOW);
-    }
     RecordProperty("hard_kills", hard);
     RecordProperty("easy_kills", easy);
     EXPECT_GT(hard, easy);
