@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FighterPrefabs.h"
 #include "SideFightFixture.h"
 #include "games/funbowman/Arrow.h"
 #include "games/funbowman/FunBowManGameMaster.h"
@@ -285,13 +286,7 @@ TEST_F(FunBowManTest, HardBotsOutscoreEasyBots) {
         gm->gameMode = GM::GAME_MODE::TOURNAMENT;
         engine.random().Seed(seed);
         Create();
-        for (P p : {P::BLUE, P::RED}) {
-            auto& prefab = Game()->FighterSeatOf(p).playerPrefab;
-            prefab = [inner = prefab](Object& root) {
-                inner(root);
-                root.AddComponent<HardLevel>();
-            };
-        }
+        AddToFighters<HardLevel>(*Game(), {P::BLUE, P::RED});
         Seconds(72, 1.0f / 30);
         ASSERT_EQ(Game()->gameState, GS::END_ROUND);
         hard += Game()->playerScoreList.Get(P::BLUE) + Game()->playerScoreList.Get(P::RED);

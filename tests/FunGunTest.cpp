@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FighterPrefabs.h"
 #include "SideFightFixture.h"
 #include "games/fungun/BulletFunGun.h"
 #include "games/fungun/BulletUI.h"
@@ -360,13 +361,7 @@ TEST_F(FunGunTest, HardBotsOutscoreEasyBots) {
         engine.random().Seed(seed);
         Create();
         FunGunGameMaster* game = Game();
-        for (P p : {P::BLUE, P::RED}) {
-            auto& prefab = game->FighterSeatOf(p).playerPrefab;
-            prefab = [inner = prefab](Object& root) {
-                inner(root);
-                root.AddComponent<LevelOverride>();
-            };
-        }
+        AddToFighters<LevelOverride>(*game, {P::BLUE, P::RED});
         Seconds(68, 1.0f / 30);
         ASSERT_EQ(game->gameState, GS::END_ROUND);
         hardKills += game->playerScoreList.Get(P::BLUE) + game->playerScoreList.Get(P::RED);

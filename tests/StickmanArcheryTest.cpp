@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FighterPrefabs.h"
 #include "PartyGameFixture.h"
 #include "games/stickmanarchery/Archers.h"
 #include "games/stickmanarchery/Armor.h"
@@ -308,13 +309,7 @@ TEST_F(StickmanArcheryTest, HardBotsOutscoreEasyBots) {
             Create();
             const std::vector<P> hardSeats =
                 hardOnFloor ? std::vector<P>{P::BLUE, P::GREEN} : std::vector<P>{P::RED, P::YELLOW};
-            for (P p : hardSeats) {
-                auto& prefab = Game()->FighterSeatOf(p).playerPrefab;
-                prefab = [inner = prefab](Object& root) {
-                    inner(root);
-                    root.AddComponent<LevelOverride>();
-                };
-            }
+            AddToFighters<LevelOverride>(*Game(), hardSeats);
             Seconds(66, 1.0f / 30);
             ASSERT_EQ(Game()->gameState, GS::END_ROUND);
             for (P p : kAllPlayers)

@@ -60,8 +60,12 @@ protected:
     virtual float CreateDelay() { return 0.2f; }
     // The game's own per-seat pieces hidden before the round.
     virtual void HideGameControls() {}
-    // Whether a fighter may be created now.
-    virtual bool CanCreatePlayer() const { return true; }
+    // Fighters are made only while the round is open (not paused, not over), unless the game
+    // brings its fallen back even then.
+    bool respawnsAfterRound = false;
+    bool CanCreatePlayer() const {
+        return respawnsAfterRound || (gameState != GameState::PAUSING && gameState != GameState::END_ROUND);
+    }
     // The object name of a seat's fighter ("Blue Snipper").
     virtual std::string PlayerName(PLAYER p) const = 0;
     virtual float SpawnRotation(PLAYER p) const { return (void)p, 0.0f; }

@@ -1,5 +1,6 @@
 #include "games/common/SideViewHud.h"
 
+#include "games/common/FightRoundMaster.h"
 #include "games/common/PartyGameMaster.h"
 #include "games/common/TableOverlay.h"
 #include "platform/core/Object.h"
@@ -78,6 +79,19 @@ Joystick* SideViewHud::BuildStick(const SeatParts& parts, int seat) {
 void SideViewHud::BuildClocks(Object& canvas, PartyGameMaster& game) {
     game.bottomTimerText = TableOverlay::Clock(canvas, "BottomTimer", {0, -480}, 0);
     game.topTimerText = TableOverlay::Clock(canvas, "TopTimer", {0, 480}, 180);
+}
+
+void SideViewHud::WireFighterSeat(FightRoundMaster& game, int seat, Object& control, const SeatParts& parts) {
+    game.seats[size_t(seat)].control = &control;
+    game.seats[size_t(seat)].scoreText = parts.scoreText;
+    game.fighterSeats[size_t(seat)].healthUI = parts.healthUI;
+}
+
+void SideViewHud::BuildGuide(Object& canvas, PartyGameMaster& game, const std::string& title,
+                             const std::vector<std::string>& lines) {
+    TableOverlay::Guide guide = TableOverlay::GuideCard(canvas, title, lines);
+    game.guidePanelTrans = guide.panel;
+    game.closeGuidePanelButton = guide.closeButton;
 }
 
 }  // namespace cp

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
@@ -7,6 +8,7 @@
 namespace cp {
 
 class Button;
+class FightRoundMaster;
 class HealthUI;
 class Image;
 class Joystick;
@@ -46,6 +48,11 @@ public:
     static Object* Place(const SeatParts& seat, const std::string& name, Vec2 pos, Vec2 size);
     // Both copies of the clock, wired into the game.
     static void BuildClocks(Object& canvas, PartyGameMaster& game);
+    // A fighting game's seat: its control, score and health bar wired in.
+    static void WireFighterSeat(FightRoundMaster& game, int seat, Object& control, const SeatParts& parts);
+    // The how-to-play card, wired into the game.
+    static void BuildGuide(Object& canvas, PartyGameMaster& game, const std::string& title,
+                           const std::vector<std::string>& lines);
 };
 
 }  // namespace cp

@@ -24,9 +24,6 @@ public:
     void RemoveCollisionBetweenPlayers(SwingArcher& newcomer);
 
 protected:
-    bool CanCreatePlayer() const override {
-        return gameState != GameState::PAUSING && gameState != GameState::END_ROUND;
-    }
     std::string PlayerName(PLAYER p) const override;
     float SpawnRotation(PLAYER p) const override;
     void SetUpPlayer(Fighter& fighter, PLAYER p) override;

@@ -10,6 +10,7 @@
 #include "games/funbowman/Arrow.h"
 #include "games/funbowman/FunBowManGameMaster.h"
 #include "games/funbowman/SwingArcher.h"
+#include "games/ragdollcore/ArrowLook.h"
 #include "games/sidefightcore/FighterLook.h"
 #include "match/GameRegistry.h"
 #include "panels/IconKit.h"
@@ -46,25 +47,10 @@ Template ArrowTemplate() {
         shape->SetOffset({-kArrowTip + 0.15f, 0});
         shape->SetTrigger(true);
         shape->SetEnabled(false);
-        TablePieces::Paint(root, kArrowLayer,
-                           Picture{Shape::Rect({kArrowTip + kArrowTail, 0.04f}, kWood).At({(kArrowTail - kArrowTip) / 2, 0}),
-                                   Shape::Polygon({{-kArrowTip - 0.08f, 0}, {-kArrowTip + 0.06f, 0.07f}, {-kArrowTip + 0.06f, -0.07f}},
-                                                  Color::Hex(0xD8DEF0))
-                                       .Outline(Color::Hex(0x8A93C0), 0.015f),
-                                   Shape::Polygon({{kArrowTail - 0.16f, 0}, {kArrowTail, 0.08f}, {kArrowTail + 0.03f, 0}}, Color::Hex(0xEB5757)),
-                                   Shape::Polygon({{kArrowTail - 0.16f, 0}, {kArrowTail, -0.08f}, {kArrowTail + 0.03f, 0}}, Color::Hex(0xEB5757))})
-            ->order = 5;
-        Object* tail = TablePieces::Place(root, "Tail", {kArrowTail, 0});
-        auto* trail = tail->AddComponent<TrailRenderer>();
-        trail->sortingLayer = kArrowLayer - 1;
-        trail->time = 0.25f;
-        trail->startWidth = 0.06f;
-        trail->startColor = Color::White().WithAlpha(0.5f);
-        trail->endColor = Color::White().WithAlpha(0);
-        trail->emitting = false;
+        ArrowLook::Parts look = ArrowLook::Build(root, root, kArrowLayer, kArrowTip, kArrowTail);
         auto* arrow = root.AddComponent<FunBowMan::Arrow>();
-        arrow->trail = trail;
-        arrow->headTrans = TablePieces::Place(root, "Head", {-kArrowTip - 0.08f, 0});
+        arrow->trail = look.trail;
+        arrow->headTrans = look.head;
         arrow->bloodPrefab = [](Object& drop) {
             drop.name = "Blood";
             drop.AddComponent<Rigidbody>()->SetMass(0.01f);
@@ -144,17 +130,12 @@ void BuildOverlay(Object& root, FunBowManGameMaster& game) {
     for (int seat = 0; seat < 4; ++seat) {
         SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, SideViewSeats::CornerOf(seat));
         Button* button = SideViewHud::BuildButton(parts, seat, "SHOOT");
-        game.seats[size_t(seat)].control = &button->object();
-        game.seats[size_t(seat)].scoreText = parts.scoreText;
-        game.fighterSeats[size_t(seat)].healthUI = parts.healthUI;
+        SideViewHud::WireFighterSeat(game, seat, button->object(), parts);
     }
     SideViewHud::BuildClocks(*canvas, game);
-    TableOverlay::Guide guide = TableOverlay::GuideCard(
-        *canvas, "Fun Bowman",
-        {"Your archer sways, and the bow sways with it.", "PRESS: loose the arrow.", "RELEASE: hop.",
-         "A new arrow comes 2 s after a shot; a kill scores 1."});
-    game.guidePanelTrans = guide.panel;
-    game.closeGuidePanelButton = guide.closeButton;
+    SideViewHud::BuildGuide(*canvas, game, "Fun Bowman",
+                            {"Your archer sways, and the bow sways with it.", "PRESS: loose the arrow.", "RELEASE: hop.",
+                             "A new arrow comes 2 s after a shot; a kill scores 1."});
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ public:
     Template boxesPrefab;
     Handle<Object> boxesTrans;
 
+    FunGunGameMaster() { respawnsAfterRound = true; }
+
     void CreateObstacles();
     void DestroyObstacles();
     // The live gunman of a seat, if any.

@@ -193,19 +193,13 @@ void BuildOverlay(Object& root, FunGunGameMaster& game) {
     for (int seat = 0; seat < 4; ++seat) {
         SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, SideViewSeats::CornerOf(seat));
         Button* button = SideViewHud::BuildButton(parts, seat, "FIRE");
-        game.seats[size_t(seat)].control = &button->object();
-        game.seats[size_t(seat)].scoreText = parts.scoreText;
-        SideFightMaster::FighterSeat& wiring = game.fighterSeats[size_t(seat)];
-        wiring.healthUI = parts.healthUI;
+        SideViewHud::WireFighterSeat(game, seat, button->object(), parts);
         game.bulletUIs[size_t(seat)] = BuildBulletRow(parts);
     }
     SideViewHud::BuildClocks(*canvas, game);
-    TableOverlay::Guide guide = TableOverlay::GuideCard(
-        *canvas, "Fun Gun",
-        {"Your gun arm spins all by itself.", "PRESS: fire every loaded round.", "RELEASE: hop.",
-         "A round loads each second; a kill scores 1."});
-    game.guidePanelTrans = guide.panel;
-    game.closeGuidePanelButton = guide.closeButton;
+    SideViewHud::BuildGuide(*canvas, game, "Fun Gun",
+                            {"Your gun arm spins all by itself.", "PRESS: fire every loaded round.", "RELEASE: hop.",
+                             "A round loads each second; a kill scores 1."});
 }
 
 }  // namespace

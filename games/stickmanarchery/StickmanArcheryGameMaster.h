@@ -21,9 +21,6 @@ public:
     Archers* LiveArcher(PLAYER p) const;
 
 protected:
-    bool CanCreatePlayer() const override {
-        return gameState != GameState::PAUSING && gameState != GameState::END_ROUND;
-    }
     std::string PlayerName(PLAYER p) const override;
     float SpawnRotation(PLAYER p) const override;
     void SetUpPlayer(Fighter& fighter, PLAYER p) override;

@@ -5,6 +5,7 @@
 #include "games/common/SideViewArena.h"
 #include "games/common/SideViewHud.h"
 #include "games/common/TablePieces.h"
+#include "games/ragdollcore/ArrowLook.h"
 #include "games/ragdollcore/StickFigure.h"
 #include "games/stickmanarchery/Archers.h"
 #include "games/stickmanarchery/Armor.h"
@@ -43,7 +44,7 @@ constexpr float kArrowGravity = 0.3f, kStringFrequency = 9;
 
 const SideViewArena::Style kArena{Color::Hex(0x24304F), Color::Hex(0x182036), Color::Hex(0x4E5E86),
                                   Color::Hex(0x34406A), Color::Hex(0x7EE0A4, 0.4f)};
-const Color kWood = Color::Hex(0x9C6B3F), kWoodDark = Color::Hex(0x6A4526);
+const Color kWoodDark = Color::Hex(0x6A4526);
 
 bool OnRight(int seat) { return seat == 0 || seat == 2; }
 bool Ceiling(int seat) { return seat == 1 || seat == 2; }
@@ -67,29 +68,13 @@ Template ArrowTemplate() {
         shape->SetTrigger(true);
         shape->SetEnabled(false);
         Object* sprite = TablePieces::Place(root, "Sprite", {});
-        TablePieces::Paint(*sprite, kArrowLayer,
-                           Picture{Shape::Rect({kArrowTip + kArrowTail, 0.04f}, kWood).At({(kArrowTail - kArrowTip) / 2, 0}),
-                                   Shape::Polygon({{-kArrowTip - 0.1f, 0}, {-kArrowTip + 0.06f, 0.07f}, {-kArrowTip + 0.06f, -0.07f}},
-                                                  Color::Hex(0xD8DEF0))
-                                       .Outline(Color::Hex(0x8A93C0), 0.015f),
-                                   Shape::Polygon({{kArrowTail - 0.18f, 0}, {kArrowTail, 0.08f}, {kArrowTail + 0.04f, 0}}, Color::Hex(0xEB5757)),
-                                   Shape::Polygon({{kArrowTail - 0.18f, 0}, {kArrowTail, -0.08f}, {kArrowTail + 0.04f, 0}}, Color::Hex(0xEB5757))})
-            ->order = 5;
-        Object* tail = TablePieces::Place(root, "Tail", {kArrowTail, 0});
-        auto* trail = tail->AddComponent<TrailRenderer>();
-        trail->sortingLayer = kArrowLayer - 1;
-        trail->time = 0.25f;
-        trail->startWidth = 0.06f;
-        trail->startColor = Color::White().WithAlpha(0.5f);
-        trail->endColor = Color::White().WithAlpha(0);
-        trail->emitting = false;
-        Object* head = TablePieces::Place(root, "Head", {-kArrowTip - 0.1f, 0});
+        ArrowLook::Parts look = ArrowLook::Build(root, *sprite, kArrowLayer, kArrowTip, kArrowTail);
         auto* arrow = root.AddComponent<StickmanArchery::Arrow>();
         arrow->rb = body;
         arrow->spring = spring;
-        arrow->trail = trail;
-        arrow->tail = tail;
-        arrow->head = head;
+        arrow->trail = look.trail;
+        arrow->tail = look.tail;
+        arrow->head = look.head;
         arrow->sprite = sprite;
     };
 }
@@ -181,9 +166,7 @@ void BuildOverlay(Object& root, StickmanArcheryGameMaster& game) {
     for (int seat = 0; seat < 4; ++seat) {
         SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, CornerOf(seat));
         Button* button = SideViewHud::BuildButton(parts, seat, "SHOOT");
-        game.seats[size_t(seat)].control = &button->object();
-        game.seats[size_t(seat)].scoreText = parts.scoreText;
-        game.fighterSeats[size_t(seat)].healthUI = parts.healthUI;
+        SideViewHud::WireFighterSeat(game, seat, button->object(), parts);
     }
     SideViewHud::BuildClocks(*canvas, game);
 }

@@ -20,9 +20,6 @@ public:
 
 protected:
     void SetUpGame() override;
-    bool CanCreatePlayer() const override {
-        return gameState != GameState::PAUSING && gameState != GameState::END_ROUND;
-    }
     std::string PlayerName(PLAYER p) const override;
     float SpawnRotation(PLAYER p) const override;
     void SetUpPlayer(Fighter& fighter, PLAYER p) override;

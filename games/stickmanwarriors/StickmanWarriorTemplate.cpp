@@ -149,9 +149,7 @@ void BuildOverlay(Object& root, StickmanWarriorGameMaster& game) {
     for (int seat = 0; seat < 4; ++seat) {
         SideViewHud::SeatParts parts = SideViewHud::BuildSeat(*canvas, seat, SideViewSeats::CornerOf(seat));
         Joystick* stick = SideViewHud::BuildStick(parts, seat);
-        game.seats[size_t(seat)].control = &stick->object();
-        game.seats[size_t(seat)].scoreText = parts.scoreText;
-        game.fighterSeats[size_t(seat)].healthUI = parts.healthUI;
+        SideViewHud::WireFighterSeat(game, seat, stick->object(), parts);
     }
     SideViewHud::BuildClocks(*canvas, game);
 }
