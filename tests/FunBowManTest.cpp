@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "FighterPrefabs.h"
 #include "SideFightFixture.h"
 #include "games/funbowman/Arrow.h"
 #include "games/funbowman/FunBowManGameMaster.h"
@@ -279,19 +278,7 @@ public:
 
 // Over whole rounds of two HARD bots against two EASY ones, the HARD seats kill more.
 TEST_F(FunBowManTest, HardBotsOutscoreEasyBots) {
-    int hard = 0, easy = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        Fresh();
-        AllBots(DL::EASY);
-        gm->gameMode = GM::GAME_MODE::TOURNAMENT;
-        engine.random().Seed(seed);
-        Create();
-        AddToFighters<HardLevel>(*Game(), {P::BLUE, P::RED});
-        Seconds(72, 1.0f / 30);
-        ASSERT_EQ(Game()->gameState, GS::END_ROUND);
-        hard += Game()->playerScoreList.Get(P::BLUE) + Game()->playerScoreList.Get(P::RED);
-        easy += Game()->playerScoreList.Get(P::YELLOW) + Game()->playerScoreList.Get(P::GREEN);
-    }
+    auto [hard, easy] = MixedLevelKills<HardLevel>(4, {P::BLUE, P::RED}, 72);
     RecordProperty("hard_kills", hard);
     RecordProperty("easy_kills", easy);
     EXPECT_GT(hard, easy);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "FighterPrefabs.h"
 #include "SideFightFixture.h"
 #include "games/fungun/BulletFunGun.h"
 #include "games/fungun/BulletUI.h"
@@ -353,20 +352,7 @@ public:
 
 // Over whole rounds of two HARD bots against two EASY ones, the HARD seats kill more.
 TEST_F(FunGunTest, HardBotsOutscoreEasyBots) {
-    int hardKills = 0, easyKills = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        Fresh();
-        AllBots(DL::EASY);
-        gm->gameMode = GM::GAME_MODE::TOURNAMENT;
-        engine.random().Seed(seed);
-        Create();
-        FunGunGameMaster* game = Game();
-        AddToFighters<LevelOverride>(*game, {P::BLUE, P::RED});
-        Seconds(68, 1.0f / 30);
-        ASSERT_EQ(game->gameState, GS::END_ROUND);
-        hardKills += game->playerScoreList.Get(P::BLUE) + game->playerScoreList.Get(P::RED);
-        easyKills += game->playerScoreList.Get(P::YELLOW) + game->playerScoreList.Get(P::GREEN);
-    }
+    auto [hardKills, easyKills] = MixedLevelKills<LevelOverride>(4, {P::BLUE, P::RED}, 68);
     RecordProperty("hard_kills", hardKills);
     RecordProperty("easy_kills", easyKills);
     EXPECT_GT(hardKills, easyKills + 4);

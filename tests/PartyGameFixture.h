@@ -1,6 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "FighterPrefabs.h"
 #include "MatchFixture.h"
 #include "match/IGameMaster.h"
 #include "match/RoundContext.h"
@@ -93,6 +97,27 @@ protected:
         int n = 0;
         for (auto& l : logLines) n += l.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0 ? 1 : 0;
         return n;
+    }
+
+    // Whole all-bot rounds at EASY over seeds 1..`seeds`, the fighters of `strongSeats` each made
+    // with a `C` that sets them apart: the kills of those seats and of the others.
+    template <class C>
+    std::pair<int, int> MixedLevelKills(uint64_t seeds, const std::vector<cp::PLAYER>& strongSeats, float seconds) {
+        int strong = 0, others = 0;
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            Fresh();
+            AllBots(GM::DIFFICULTY_LEVEL::EASY);
+            gm->gameMode = GM::GAME_MODE::TOURNAMENT;
+            engine.random().Seed(seed);
+            auto* game = Create()->GetComponent<cp::FightRoundMaster>();
+            AddToFighters<C>(*game, strongSeats);
+            Seconds(seconds, 1.0f / 30);
+            EXPECT_EQ(game->gameState, cp::PartyGameMaster::GameState::END_ROUND);
+            for (cp::PLAYER p : cp::kAllPlayers)
+                (std::find(strongSeats.begin(), strongSeats.end(), p) != strongSeats.end() ? strong : others) +=
+                    game->playerScoreList.Get(p);
+        }
+        return {strong, others};
     }
 
 private:

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "FighterPrefabs.h"
 #include "PartyGameFixture.h"
 #include "games/stickmanarchery/Archers.h"
 #include "games/stickmanarchery/Armor.h"
@@ -299,23 +297,9 @@ public:
 // HARD bots (1 s to nock) against EASY ones (2.5 s): over whole rounds, with the HARD pair on the
 // floor and then on the ceiling, the HARD seats kill more.
 TEST_F(StickmanArcheryTest, HardBotsOutscoreEasyBots) {
-    int hard = 0, easy = 0;
-    for (uint64_t seed = 1; seed <= 6; ++seed)
-        for (bool hardOnFloor : {true, false}) {
-            Fresh();
-            AllBots(DL::EASY);
-            gm->gameMode = GM::GAME_MODE::TOURNAMENT;
-            engine.random().Seed(seed);
-            Create();
-            const std::vector<P> hardSeats =
-                hardOnFloor ? std::vector<P>{P::BLUE, P::GREEN} : std::vector<P>{P::RED, P::YELLOW};
-            AddToFighters<LevelOverride>(*Game(), hardSeats);
-            Seconds(66, 1.0f / 30);
-            ASSERT_EQ(Game()->gameState, GS::END_ROUND);
-            for (P p : kAllPlayers)
-                (std::find(hardSeats.begin(), hardSeats.end(), p) != hardSeats.end() ? hard : easy) +=
-                    Game()->playerScoreList.Get(p);
-        }
+    auto [hardOnFloor, easyOnCeiling] = MixedLevelKills<LevelOverride>(6, {P::BLUE, P::GREEN}, 66);
+    auto [hardOnCeiling, easyOnFloor] = MixedLevelKills<LevelOverride>(6, {P::RED, P::YELLOW}, 66);
+    int hard = hardOnFloor + hardOnCeiling, easy = easyOnCeiling + easyOnFloor;
     RecordProperty("hard_kills", hard);
     RecordProperty("easy_kills", easy);
     EXPECT_GT(hard, easy);
