@@ -3,11 +3,9 @@
 #include "games/common/SideViewSeats.h"
 #include "games/funbowman/Arrow.h"
 #include "games/funbowman/SwingArcher.h"
+#include "games/ragdollcore/Ragdoll.h"
 #include "platform/core/Object.h"
-#include "platform/core/Scene.h"
 #include "platform/overlay/Button.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace cp {
 
@@ -29,14 +27,8 @@ void FunBowManGameMaster::SetUpPlayer(Fighter& fighter, PLAYER p) {
 }
 
 void FunBowManGameMaster::RemoveCollisionBetweenPlayers(SwingArcher& newcomer) {
-    PhysicsWorld& physics = scene().physics();
-    std::vector<Collider*> mine = newcomer.object().GetComponentsInChildren<Collider>(true);
-    for (Handle<Object>& h : livePlayers) {
-        Object* other = h.Get();
-        if (!other || other == &newcomer.object()) continue;
-        for (Collider* theirs : other->GetComponentsInChildren<Collider>(true))
-            for (Collider* own : mine) physics.IgnoreCollision(own, theirs);
-    }
+    for (Handle<Object>& h : livePlayers)
+        if (Object* other = h.Get()) Ragdoll::IgnoreBetween(newcomer.object(), *other);
 }
 
 SwingArcher* FunBowManGameMaster::LiveArcher(PLAYER p) const { return dynamic_cast<SwingArcher*>(LiveFighter(p)); }

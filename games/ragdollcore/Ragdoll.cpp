@@ -33,4 +33,12 @@ void Ragdoll::IgnoreOwnCollisions(Object& root) {
         for (size_t j = i + 1; j < shapes.size(); ++j) physics.IgnoreCollision(shapes[i], shapes[j]);
 }
 
+void Ragdoll::IgnoreBetween(Object& a, Object& b) {
+    if (&a == &b) return;
+    PhysicsWorld& physics = a.scene().physics();
+    std::vector<Collider*> theirs = b.GetComponentsInChildren<Collider>(true);
+    for (Collider* mine : a.GetComponentsInChildren<Collider>(true))
+        for (Collider* other : theirs) physics.IgnoreCollision(mine, other);
+}
+
 }  // namespace cp

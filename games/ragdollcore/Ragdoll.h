@@ -14,6 +14,8 @@ public:
     static void MakeDynamic(Object& root);
     // The figure's own shapes never meet one another.
     static void IgnoreOwnCollisions(Object& root);
+    // No shape of one figure meets any shape of the other.
+    static void IgnoreBetween(Object& a, Object& b);
 };
 
 }  // namespace cp

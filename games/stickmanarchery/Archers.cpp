@@ -40,6 +40,8 @@ bool Archers::OnCeiling() const { return SideViewSeats::OnCeiling(int(player)); 
 
 void Archers::Awake() {
     Ragdoll::SetHinges(object(), false);
+    // Fallen, the parts hang together by their hinges alone.
+    Ragdoll::IgnoreOwnCollisions(object());
     state = State::READY;
 }
 

@@ -1,6 +1,7 @@
 #include "games/stickmanarchery/StickmanArcheryGameMaster.h"
 
 #include "games/common/SideViewSeats.h"
+#include "games/ragdollcore/Ragdoll.h"
 #include "games/stickmanarchery/Archers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -31,10 +32,17 @@ void StickmanArcheryGameMaster::SetUpPlayer(Fighter& fighter, PLAYER p) {
     if (SideViewSeats::OnCeiling(int(p))) drop = -drop;
     o.SetPosition({point.x + (fromRight ? kSlideIn : -kSlideIn), point.y + drop});
     scene().tweens().Move(&o, {point.x, point.y + drop}, kSlideTime).SetEase(Ease::OUT_QUART);
+    KeepApart(o, diedPlayers);
 }
 
 void StickmanArcheryGameMaster::DeadHandler(Archers& diedPlayer, PLAYER killPlayer) {
     HandlePlayerDeadEvent(diedPlayer, killPlayer);
+    KeepApart(diedPlayer.object(), livePlayers);
+}
+
+void StickmanArcheryGameMaster::KeepApart(Object& figure, const std::vector<Handle<Object>>& others) {
+    for (const Handle<Object>& h : others)
+        if (Object* other = h.Get()) Ragdoll::IgnoreBetween(figure, *other);
 }
 
 void StickmanArcheryGameMaster::OnRespawned(Fighter& fighter) { fighter.Play(); }

@@ -19,6 +19,8 @@ public:
     void DeadHandler(Archers& diedPlayer, PLAYER killPlayer);
     void UpdateScoreUIs(PLAYER player) { UpdateScoreUI(player); }
     Archers* LiveArcher(PLAYER p) const;
+    // A fallen ragdoll lies where the seat's next archer stands: the living never touch the dead.
+    void KeepApart(Object& figure, const std::vector<Handle<Object>>& others);
 
 protected:
     std::string PlayerName(PLAYER p) const override;
