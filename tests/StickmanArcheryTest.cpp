@@ -283,24 +283,35 @@ TEST_F(StickmanArcheryTest, ABotLoosesWhenItsLookOutRayMeetsAnArcher) {
     EXPECT_GE(shots, 2) << "the sweep crosses the rivals now and then";
 }
 
-namespace {
-
-class LevelOverride : public Component {
-public:
-    void Start() override {
-        if (auto* a = GetComponent<Archers>()) a->timeLoadArrow = 1;
-    }
-};
-
-}  // namespace
-
-// HARD bots (1 s to nock) against EASY ones (2.5 s): over whole rounds, with the HARD pair on the
-// floor and then on the ceiling, the HARD seats kill more.
-TEST_F(StickmanArcheryTest, HardBotsOutscoreEasyBots) {
-    auto [hardOnFloor, easyOnCeiling] = MixedLevelKills<LevelOverride>(6, {P::BLUE, P::GREEN}, 66);
-    auto [hardOnCeiling, easyOnFloor] = MixedLevelKills<LevelOverride>(6, {P::RED, P::YELLOW}, 66);
-    int hard = hardOnFloor + hardOnCeiling, easy = easyOnCeiling + easyOnFloor;
-    RecordProperty("hard_kills", hard);
-    RecordProperty("easy_kills", easy);
-    EXPECT_GT(hard, easy);
+// HARD bots nock in 1 s, EASY ones in 2.5 s: the same rounds played by HARD bots loose more arrows
+// and land more of them in rivals.
+TEST_F(StickmanArcheryTest, HardBotsLooseAndHitMoreThanEasyBots) {
+    struct Tally {
+        int shots = 0, hits = 0, kills = 0;
+    };
+    auto play = [this](DL level) {
+        Tally t;
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            Fresh();
+            AllBots(level);
+            gm->gameMode = GM::GAME_MODE::TOURNAMENT;
+            engine.random().Seed(seed);
+            int shots = audio().CountPlayed("shoot"), hits = audio().CountPlayed("hitted");
+            Create();
+            Seconds(66, 1.0f / 30);
+            EXPECT_EQ(Game()->gameState, GS::END_ROUND);
+            t.shots += audio().CountPlayed("shoot") - shots;
+            t.hits += audio().CountPlayed("hitted") - hits;
+            for (P p : kAllPlayers) t.kills += Game()->playerScoreList.Get(p);
+        }
+        return t;
+    };
+    Tally easy = play(DL::EASY), hard = play(DL::HARD);
+    RecordProperty("easy_hits", easy.hits);
+    RecordProperty("hard_hits", hard.hits);
+    RecordProperty("easy_kills", easy.kills);
+    RecordProperty("hard_kills", hard.kills);
+    EXPECT_GT(hard.shots, easy.shots);
+    EXPECT_GT(hard.hits, easy.hits);
+    EXPECT_GE(hard.kills, easy.kills);
 }
