@@ -12,7 +12,9 @@
 #include "games/stickmanarchery/StickmanArcheryGameMaster.h"
 #include "games/stickmanarchery/StickmanArcheryTemplate.h"
 #include "platform/input/SeatKeys.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
 
@@ -266,6 +268,30 @@ TEST_F(StickmanArcheryTest, AKillDropsARagdollAndThePartsForgetTheirArcher) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->state, State::PLAYING);
     EXPECT_TRUE(body->GetComponentsInChildren<Rigidbody>().size() > 0) << "the ragdoll stays on the field";
+}
+
+// A fallen archer collapses its seat's way: down on the floor, up under the ceiling; the living
+// archer that comes next stands through the ragdoll without touching it.
+TEST_F(StickmanArcheryTest, AFallenArcherCollapsesItsSeatsWay) {
+    for (P seat : {P::GREEN, P::RED}) {
+        bool ceiling = seat == P::RED;
+        SCOPED_TRACE(ceiling ? "on the ceiling" : "on the floor");
+        Fresh();
+        PlayWith(PM::FOUR_PLAYER, 0);
+        Archers* fallen = Archer(seat);
+        Object* head = PartOf(fallen, "Head");
+        Object* figure = &fallen->object();
+        float y = head->Position().y;
+        fallen->TakeDamage(1000, P::YELLOW);
+        Seconds(1);
+        EXPECT_EQ(ceiling, head->Position().y > y + 0.3f) << "moved from " << y << " to " << head->Position().y;
+        Seconds(2.2f);
+        Archers* next = Archer(seat);
+        ASSERT_NE(next, nullptr);
+        for (Collider* own : next->object().GetComponentsInChildren<Collider>())
+            for (Collider* dead : figure->GetComponentsInChildren<Collider>())
+                EXPECT_TRUE(scene().physics().IsIgnoring(own, dead));
+    }
 }
 
 // Bots look along their bow every 0.02 s and loose at anything tagged "Player" they see.
