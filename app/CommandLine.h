@@ -19,7 +19,8 @@ struct CommandLine {
     std::vector<GAME_NAME> games;
     GameMaster::GAME_MODE mode = GameMaster::GAME_MODE::FLASH;
     GameMaster::PLAYER_MODE players = GameMaster::PLAYER_MODE::ONE_PLAYER;
-    int32_t bots = 3;
+    int32_t bots = 3;  // the most the player mode allows unless given
+    bool botsGiven = false;
     GameMaster::DIFFICULTY_LEVEL difficulty = GameMaster::DIFFICULTY_LEVEL::MEDIUM;
     bool demo = false;
     std::string scene;
@@ -32,6 +33,10 @@ struct CommandLine {
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
+
+private:
+    // Rules across options; returns the error line, empty when all is well.
+    std::string Check();
 };
 
 }  // namespace cp

@@ -106,7 +106,9 @@ void BuildMain(Scene& s, const CommandLine& options) {
         gm->testPlayerMode = options.players;
         gm->testTotalBots = options.bots;
         gm->testBotLevel = options.difficulty;
-        s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
+        auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+        autoPlay->games = options.games;
+        autoPlay->quitWhenOver = options.headless && options.seconds <= 0 && options.screenshot.empty();
     }
     if (options.soak > 0) {
         gm->isTesting = true;

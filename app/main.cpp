@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,10 +35,26 @@ std::unique_ptr<cp::AudioBackend> HeadlessAudio(const cp::SoundBank& bank) {
     return audio;
 }
 
+// A folder asked for by name must be usable; only the default one may fall back to memory.
+std::string UnusableDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
+    if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
 int Run(const cp::CommandLine& cl) {
     cp::SoundBank bank;
     if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
 
+    if (!cl.dataDir.empty()) {
+        if (std::string why = UnusableDataDir(cl.dataDir); !why.empty()) {
+            std::fprintf(stderr, "cornerparty: cannot keep data in %s: %s\n", cl.dataDir.c_str(), why.c_str());
+            return 2;
+        }
+    }
     cp::StandardEngine engine;
     uint64_t seed = cl.seedGiven ? cl.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     engine.random().Seed(seed);
@@ -83,7 +104,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto cl = cp::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!cl) {
-        std::fprintf(stderr, "cornerparty: %s\n%s", error.c_str(), cp::CommandLine::Usage().c_str());
+        std::fprintf(stderr, "cornerparty: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     if (cl->help) {

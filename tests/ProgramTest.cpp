@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,4 +48,33 @@ TEST_F(ProgramTest, ShortSoakPlaysWholeMatchesCleanly) {
     std::string out;
     EXPECT_EQ(Run("--headless --soak 6 --seed 1", out), 0) << out;
     EXPECT_NE(out.find("soak summary: matches=6"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {
+    std::string out;
+    EXPECT_EQ(Run("--headless --game PONG --seed 3", out), 0) << out;
+    EXPECT_NE(out.find("EndMatchPanel"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, ANamedDataFolderThatCannotBeUsedIsAnError) {
+    std::string file = dataDir + "/plain-file";
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+    std::string out;
+    // Run adds its own --data first; the later one wins.
+    EXPECT_EQ(Run("--headless --seconds 1 --data " + file, out), 2) << out;
+    EXPECT_EQ(out.rfind("cornerparty: cannot keep data in " + file + ": ", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
+TEST_F(ProgramTest, FailedWritesSayWhyInOneLine) {
+    std::string out;
+    EXPECT_EQ(Run("--export-sounds /proc/cp-none", out), 1) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(out.rfind("cornerparty: could not write ", 0), 0u) << out;
+    out.clear();
+    EXPECT_EQ(Run("--headless --screenshot /proc/cp-none/shot.png --seconds 1", out), 1) << out;
+    EXPECT_NE(out.find("cornerparty: could not write the screenshot /proc/cp-none/shot.png: "), std::string::npos)
+        << out;
 }
