@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainOverlayFixture.h"
+#include "panels/TransitionPanel.h"
 #include "match/GameData.h"
 #include "panels/AIConfigPanel.h"
 #include "panels/GameSelectionPanel.h"
@@ -313,4 +314,25 @@ TEST_F(PanelNavigation, SeparateGamesLoadTheirScenesAfterTheMusicStops) {
     EXPECT_EQ(audio().music, "");
     Press(single->backButton);
     EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+}
+
+// While the curtain is closed nothing under it can be pressed, however quick the finger.
+TEST_F(PanelNavigation, AClosedCurtainTakesEveryClick) {
+    StartAtHome();
+    Control* flash = Home()->flashPlayButton.Get();
+    ASSERT_NE(flash, nullptr);
+    TransitionPanel::Instance->Block();
+    Frames(1);
+    auto hit = OverlayTree::HitTest(OverlayTree::Collect(scene()), flash->Frame().Centre());
+    EXPECT_TRUE(hit.caught);
+    EXPECT_EQ(hit.control, nullptr);
+    Tap(flash->Frame().Centre());
+    Settle();
+    EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+    EXPECT_FALSE(Shown(PANEL::PLAYER_MODE));
+
+    TransitionPanel::Instance->FadeOut(0.2f);
+    Settle();
+    PressAndSettle(Home()->flashPlayButton);
+    EXPECT_TRUE(Shown(PANEL::PLAYER_MODE));
 }
