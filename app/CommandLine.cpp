@@ -61,6 +61,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME                start in that scene (Game, Pool8BallGame, SeaBattleGame)\n"
            "  --screenshot FILE --at S    write a PNG of the frame at S seconds of game time\n"
            "  --export-sounds DIR         write every sound as a WAV file and quit\n"
+           "  --export-icon FILE          write the program's icon as a 256 px PNG and quit\n"
            "  --soak N                    play N whole matches with bots, headless, and report\n"
            "  --chaos S                   press random controls for S seconds of game time\n";
 }
@@ -95,6 +96,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--screenshot", text(cl.screenshot)},
         {"--at", number(cl.screenshotAt, 0.0f, 1e7f)},
         {"--export-sounds", text(cl.exportSoundsDir)},
+        {"--export-icon", text(cl.exportIcon)},
         {"--soak", number(cl.soak, 1, 1000000)},
         {"--chaos", number(cl.chaos, 0.001f, 1e7f)},
     };

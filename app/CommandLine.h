@@ -27,6 +27,7 @@ struct CommandLine {
     std::string screenshot;
     float screenshotAt = 1;
     std::string exportSoundsDir;
+    std::string exportIcon;
     int soak = 0;
     float chaos = 0;
 

@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/IconExport.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
 #include "platform/engine/StandardEngine.h"
@@ -46,6 +47,13 @@ std::string UnusableDataDir(const std::string& dir) {
 }
 
 int Run(const cp::CommandLine& cl) {
+    if (!cl.exportIcon.empty()) {
+        errno = 0;
+        if (cp::ExportIcon(cl.exportIcon, 256)) return 0;
+        std::fprintf(stderr, "cornerparty: could not write the icon %s: %s\n", cl.exportIcon.c_str(),
+                     errno ? std::strerror(errno) : "unknown error");
+        return 1;
+    }
     cp::SoundBank bank;
     if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
 

@@ -144,8 +144,8 @@ TEST_F(PanelNavigation, BotPanelBoundsLabelsAndLevels) {
     } cases[] = {{M::ONE_PLAYER, 1, 3, "3 Bots"},
                  {M::TWO_PLAYER, 0, 2, "2 Bots"},
                  {M::THREE_PLAYER, 0, 1, "1 Bot"},
-                 {M::FOUR_PLAYER, 0, 0, "0 Bot"},
-                 {M::TWO_VS_TWO, 0, 0, "0 Bot"}};  // keeps the last bounds
+                 {M::FOUR_PLAYER, 0, 0, "0 Bots"},
+                 {M::TWO_VS_TWO, 0, 0, "0 Bots"}};  // keeps the last bounds
     StartAtHome();
     for (const Case& c : cases) {
         gm->playerMode = c.mode;
@@ -163,7 +163,7 @@ TEST_F(PanelNavigation, BotPanelBoundsLabelsAndLevels) {
     AIConfigPanel* bots = Bots();
     PressAndSettle(bots->decreaseTotalBotsButton);
     PressAndSettle(bots->decreaseTotalBotsButton);
-    EXPECT_EQ(LabelText(bots->totalBotsText), "0 Bot");
+    EXPECT_EQ(LabelText(bots->totalBotsText), "0 Bots");
     EXPECT_FALSE(bots->botsLevelTrans->ActiveSelf());
     PressAndSettle(bots->increaseTotalBotsButton);
 

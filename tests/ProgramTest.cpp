@@ -78,3 +78,17 @@ TEST_F(ProgramTest, FailedWritesSayWhyInOneLine) {
     EXPECT_NE(out.find("cornerparty: could not write the screenshot /proc/cp-none/shot.png: "), std::string::npos)
         << out;
 }
+
+TEST_F(ProgramTest, DrawsItsIconForTheDesktopMenu) {
+    std::string out, icon = dataDir + "/icon.png";
+    ASSERT_EQ(Run("--export-icon " + icon, out), 0) << out;
+    std::FILE* f = std::fopen(icon.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char head[24] = {};
+    EXPECT_EQ(std::fread(head, 1, sizeof head, f), sizeof head);
+    std::fclose(f);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
+    // The IHDR chunk's width and height, big-endian: 256 x 256.
+    EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 256);
+    EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 256);
+}
