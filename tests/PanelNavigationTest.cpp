@@ -253,11 +253,17 @@ TEST_F(PanelNavigation, SixQuickPressesOnTheHiddenPatchOpenMaintenance) {
 
     settings().SetInt("OPENNED_PROMOTION", 1);
     gm->receivedTrophyList_OnePlayerMode = {GM::TROPHY::HARD_7};
+    // The first press only asks; the second deletes and says so.
+    Press(home->deleteAllSavedDataButton);
+    EXPECT_TRUE(settings().HasKey("OPENNED_PROMOTION"));
+    EXPECT_NE(LabelText(home->deleteNoteText).find("Press again"), std::string::npos);
     Press(home->deleteAllSavedDataButton);
     EXPECT_FALSE(settings().HasKey("OPENNED_PROMOTION"));
     EXPECT_TRUE(gm->receivedTrophyList_OnePlayerMode.empty());
-    EXPECT_FALSE(home->secretSettingPanelTrans->ActiveSelf());
+    EXPECT_EQ(LabelText(home->deleteNoteText), "All data deleted.");
+    EXPECT_TRUE(home->secretSettingPanelTrans->ActiveSelf());
     EXPECT_EQ(int(audio().played.size()), sounds);  // all of it silent
+    Press(home->closeSecretSettingPanelButton);
 
     for (int i = 0; i < 6; ++i) Press(home->hiddenButton);
     Settle();
@@ -335,4 +341,21 @@ TEST_F(PanelNavigation, AClosedCurtainTakesEveryClick) {
     Settle();
     PressAndSettle(Home()->flashPlayButton);
     EXPECT_TRUE(Shown(PANEL::PLAYER_MODE));
+}
+
+TEST_F(PanelNavigation, TheCupGridForgetsCupsOnceTheDataIsDeleted) {
+    StartAtHome();
+    gm->receivedTrophyList_OnePlayerMode = {GM::TROPHY::HARD_7};
+    ui->ShowPanel(PANEL::TROPHY_SELECTION);
+    Settle();
+    auto* cups = PanelComponent<TrophySelectionPanel>(PANEL::TROPHY_SELECTION);
+    ASSERT_NE(cups, nullptr);
+    EXPECT_TRUE(cups->trophy7HardGames->ActiveSelf());
+    EXPECT_FALSE(cups->hiddenTrophy7HardGames->ActiveSelf());
+    ui->ShowPanel(PANEL::HOME_MENU);
+    gm->DeleteAllSavedData();
+    ui->ShowPanel(PANEL::TROPHY_SELECTION);
+    Settle();
+    EXPECT_FALSE(cups->trophy7HardGames->ActiveSelf());
+    EXPECT_TRUE(cups->hiddenTrophy7HardGames->ActiveSelf());
 }
