@@ -435,15 +435,36 @@ GameMaster::RankingDict GameMaster::RankJoinedSeats() const {
 
 void GameMaster::ShowMedalForPlayers() {
     RankingDict ranking = RankJoinedSeats();
+    std::string cupLine = ChampionsLine(ranking);
     if (playerMode == PLAYER_MODE::ONE_PLAYER) {
         bool blueFirst = std::any_of(ranking.begin(), ranking.end(), [](auto& e) {
             return e.first == PLAYER::BLUE && e.second == TOURNAMENT_RANKING::FIRST;
         });
-        if (blueFirst && !IsThisTrophyReceivedInThePast(selectedTrophy))
-            receivedTrophyList_OnePlayerMode.push_back(selectedTrophy);
+        bool before = IsThisTrophyReceivedInThePast(selectedTrophy);
+        if (blueFirst && !before) receivedTrophyList_OnePlayerMode.push_back(selectedTrophy);
+        if (blueFirst) cupLine = std::string(before ? "Cup won again: " : "Cup won: ") + CupText(selectedTrophy);
         SaveTrophyData();
     }
-    if (UIMaster::Instance) UIMaster::Instance->ShowTrophys(ranking);
+    if (UIMaster::Instance) UIMaster::Instance->ShowTrophys(ranking, tournamentScores, cupLine);
+}
+
+std::string GameMaster::CupText(TROPHY trophy) {
+    static constexpr const char* kLevels[] = {"Easy", "Medium", "Hard"};
+    static constexpr int kGames[] = {3, 5, 7};
+    int i = int(trophy);
+    if (i < 0 || i > 8) return "";
+    return std::to_string(kGames[i % 3]) + " games, " + kLevels[i / 3];
+}
+
+std::string GameMaster::ChampionsLine(const RankingDict& ranking) {
+    std::vector<std::string> names;
+    for (auto& [seat, rank] : ranking)
+        if (rank == TOURNAMENT_RANKING::FIRST) names.push_back(PlayerName(seat));
+    if (names.empty()) return "";
+    std::string line = names.size() == 1 ? "Champion: " : "Champions: ";
+    for (size_t i = 0; i < names.size(); ++i)
+        line += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return line;
 }
 
 bool GameMaster::IsThisTrophyReceivedInThePast(TROPHY trophy) const {

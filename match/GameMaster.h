@@ -124,6 +124,9 @@ public:
     std::vector<GAME_NAME> GetRandomOnePlayerGames(int32_t totalGame) const;
     void ShowMedalForPlayers();
     RankingDict RankJoinedSeats() const;
+    // "5 games, Hard"; "Champion: BLUE", "Champions: BLUE and RED".
+    static std::string CupText(TROPHY trophy);
+    static std::string ChampionsLine(const RankingDict& ranking);
     bool IsThisTrophyReceivedInThePast(TROPHY trophy) const;
     static std::string GetTrophyInString(TROPHY trophy);
     void SaveTrophyData();
