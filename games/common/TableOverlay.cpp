@@ -16,6 +16,7 @@ constexpr Vec2 kBadgeSize{210, 112};
 constexpr Vec2 kClockSize{150, 96};
 constexpr float kNumberSize = 76;
 constexpr float kClockTextSize = 68;
+constexpr float kButtonSize = 200;
 const Color kPlate = Color::Hex(0x1E2240, 0.85f);
 }  // namespace
 
@@ -49,6 +50,25 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
     auto* number = Place(*holder, "Text", {38, 0}, {120, kBadgeSize.y})->AddComponent<Label>();
     number->style.size = kNumberSize;
     return number;
+}
+
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {
+    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {kButtonSize, kButtonSize}, facing);
+    return MakeSeatButton(*o, seat, kButtonSize);
+}
+
+Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {
+    const SeatStyle& style = SeatStyle::Of(seat);
+    auto* face = element.AddComponent<Image>();
+    face->color = style.color;
+    face->cornerRadius = size / 2;
+    face->outlineWidth = 7;
+    face->outlineColor = style.dark;
+    face->shadow = true;
+    face->mark = seat;
+    auto* button = element.AddComponent<Button>();
+    button->SetSeat(seat);
+    return button;
 }
 
 Label* TableOverlay::Clock(Object& canvas, const std::string& name, Vec2 pos, float facing) {

@@ -22,6 +22,10 @@ public:
     // A seat's score: a card with the seat's colour and mark and a big number.
     // Returns the number; its parent, the card, is the holder that is shown and pulsed.
     static Label* ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing);
+    // A seat's one button: a round face in the seat's colour with its mark, answering that seat's key.
+    static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing);
+    // The same face and button on an element placed already, `size` across.
+    static Button* MakeSeatButton(Object& element, int seat, float size);
     // A clock on a dark plate.
     static Label* Clock(Object& canvas, const std::string& name, Vec2 pos, float facing);
     // A how-to-play card in the middle: a title, one line per control, a close button.
