@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PartyGameFixture.h"
+#include "games/common/TableOverlay.h"
 #include "games/soccer/Ball_Soccer.h"
 #include "games/soccer/SoccerGameMaster.h"
 #include "games/soccer/SoccerPlayer.h"
@@ -148,11 +149,11 @@ TEST_F(SoccerTest, AGoalCreditsTheJoinedMembersOfTheScoringPair) {
         PM mode;
         float side;  // -1: the left goal, the BLUE pair's
         PlayerScoreList expected;
-        float bannerX;
+        float bannerTurn;  // the banner stands across the net the ball went into, beyond the pitch
     } cases[] = {
-        {PM::FOUR_PLAYER, -1, {{P::BLUE, 1}, {P::YELLOW, 1}, {P::RED, 0}, {P::GREEN, 0}}, 400},
-        {PM::FOUR_PLAYER, 1, {{P::RED, 1}, {P::GREEN, 1}, {P::BLUE, 0}, {P::YELLOW, 0}}, -400},
-        {PM::TWO_PLAYER, -1, {{P::BLUE, 1}, {P::RED, 0}, {P::YELLOW, 0}, {P::GREEN, 0}}, 400},
+        {PM::FOUR_PLAYER, -1, {{P::BLUE, 1}, {P::YELLOW, 1}, {P::RED, 0}, {P::GREEN, 0}}, -90},
+        {PM::FOUR_PLAYER, 1, {{P::RED, 1}, {P::GREEN, 1}, {P::BLUE, 0}, {P::YELLOW, 0}}, 90},
+        {PM::TWO_PLAYER, -1, {{P::BLUE, 1}, {P::RED, 0}, {P::YELLOW, 0}, {P::GREEN, 0}}, -90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.mode) << " side " << c.side);
@@ -173,8 +174,10 @@ TEST_F(SoccerTest, AGoalCreditsTheJoinedMembersOfTheScoringPair) {
         }
         EXPECT_EQ(audio().CountPlayed("goal"), goalSounds + 1);
         Seconds(0.2f);
-        EXPECT_EQ(game->goalPanelTrans->LocalPosition(), Vec2(c.bannerX, 0)) << "turned towards the scorers";
-        EXPECT_GT(game->goalPanelTrans->LocalScale().x, 0.3f);
+        Object* banner = game->goalPanelTrans.Get();
+        EXPECT_GT(banner->LocalPosition().x * c.side, 6.3f * TableOverlay::kPerWorldUnit) << "beyond the goal line";
+        EXPECT_EQ(banner->LocalRotation(), c.bannerTurn);
+        EXPECT_GT(banner->LocalScale().x, 0.3f);
     }
 }
 

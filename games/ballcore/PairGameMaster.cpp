@@ -15,9 +15,9 @@ bool PairGameMaster::CreditPair(TEAM team) {
         playerScoreList.Add(p, 1);
         WriteScore(p, true);
     }
-    // The BLUE pair attacks the left end and sits at the right, so its banner faces right.
+    // Across the goal it went into (the BLUE pair's is the left one), where nothing is played until the restart.
     if (auto* banner = ComponentOf<GoalPanel>(goalPanelTrans))
-        banner->Show(team == TEAM::BLUE ? GoalPanel::Position::RIGHT : GoalPanel::Position::LEFT);
+        banner->Show(team == TEAM::BLUE ? GoalPanel::Position::LEFT : GoalPanel::Position::RIGHT);
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace cp {
 
 // The round of the ball games two pairs play: BLUE with YELLOW, RED with
 // GREEN. A goal counts for the whole pair, its texts pulse and the banner
-// pops up turned towards that pair's end; what follows a goal runs only while
+// pops up across the goal it went into; what follows a goal runs only while
 // the round still plays.
 class PairGameMaster : public PartyGameMaster {
 public:

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/overlay/RectTransform.h"
 #include "platform/input/SeatStyle.h"
+#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -17,6 +18,7 @@ constexpr Vec2 kClockSize{150, 96};
 constexpr float kNumberSize = 76;
 constexpr float kClockTextSize = 68;
 constexpr float kButtonSize = 200;
+constexpr float kBannerHeight = 120;
 const Color kPlate = Color::Hex(0x1E2240, 0.85f);
 }  // namespace
 
@@ -69,6 +71,18 @@ Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {
     auto* button = element.AddComponent<Button>();
     button->SetSeat(seat);
     return button;
+}
+
+Object* TableOverlay::GoalBanner(Object& canvas, float length, float sideX) {
+    Object* banner = Place(canvas, "GoalPanel", {}, {length, kBannerHeight});
+    auto* text = Place(*banner, "Text", {}, {length, kBannerHeight})->AddComponent<Label>();
+    text->text = "GOAL!";
+    text->style.size = 84;
+    text->style.color = Color::Hex(0xF2C94C);
+    auto* goal = banner->AddComponent<GoalPanel>();
+    goal->label = text;
+    goal->sideX = sideX;
+    return banner;
 }
 
 Label* TableOverlay::Clock(Object& canvas, const std::string& name, Vec2 pos, float facing) {

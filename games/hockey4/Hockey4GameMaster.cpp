@@ -23,9 +23,13 @@ Hockey4_Buck* Hockey4GameMaster::Buck() const { return ComponentOf<Hockey4_Buck>
 
 void Hockey4GameMaster::SetUpGame() { scene().physics().SetGravity(kSideways); }
 
-void Hockey4GameMaster::ResetField() {
+void Hockey4GameMaster::HideField() {
     for (auto& mallet : playerTrans)
         if (Object* o = mallet.Get()) o->SetActive(false);
+}
+
+void Hockey4GameMaster::ResetField() {
+    HideField();
     livePlayers.clear();
     ResetBall();
 }

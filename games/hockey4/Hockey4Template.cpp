@@ -17,7 +17,6 @@
 #include "platform/overlay/Canvas.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/draw/Glow.h"
-#include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,7 +25,6 @@
 #include "platform/overlay/TouchPad.h"
 #include "platform/draw/TrailRenderer.h"
 #include "services/AudioManager.h"
-#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -173,6 +171,8 @@ Object* BuildMallet(Object& root, const Seat& s) {
     paddle->rightLimitTrans = TablePieces::Place(root, name + "Right", {std::max(xNear, xFar), s.start.y});
     paddle->bottomLimitTrans = TablePieces::Place(root, name + "Bottom", {s.start.x, std::min(yNear, yFar)});
     paddle->topLimitTrans = TablePieces::Place(root, name + "Top", {s.start.x, std::max(yNear, yFar)});
+    paddle->loneBottomLimitTrans = TablePieces::Place(root, name + "LoneBottom", {s.start.x, -(kHalfH - kMalletRadius)});
+    paddle->loneTopLimitTrans = TablePieces::Place(root, name + "LoneTop", {s.start.x, kHalfH - kMalletRadius});
     return mallet;
 }
 
@@ -218,9 +218,9 @@ void BuildOverlay(Object& root, Hockey4GameMaster& game) {
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -482}, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {0, 482}, 180);
-    Object* banner = canvas->CreateChild("GoalPanel");
-    banner->AddComponent<GoalPanel>();
-    game.goalPanelTrans = banner;
+    // A banner as long as the goal mouth, across the net it stands over.
+    game.goalPanelTrans =
+        TableOverlay::GoalBanner(*canvas, kMouth * 2 * TableOverlay::kPerWorldUnit, (kHalfW + kPocket / 2) * TableOverlay::kPerWorldUnit);
 }
 
 }  // namespace
@@ -249,13 +249,7 @@ Picture Hockey4Icon() {
             Out(Shape::Circle(0.09f, kInk)).At({0.02f, 0.0f})};
 }
 
-GameInfo Hockey4Info() {
-    GameInfo info;
-    info.title = "Hockey";
-    info.build = BuildHockey4Template;
-    info.icon = Hockey4Icon;
-    return info;
-}
+GameInfo Hockey4Info() { return GameInfo::Of("Hockey", BuildHockey4Template, Hockey4Icon); }
 
 CP_REGISTER_GAME(HOCKEY_4, Hockey4Info)
 

@@ -40,7 +40,7 @@ public:
     Button* ButtonOf(PLAYER p) const;
 
 protected:
-    void SetUpGame() override { HideAllPlayers(); }
+    void HideField() override { HideAllPlayers(); }
     void BeginGame() override { BeginWithGuide(); }
     void ResetField() override;
     void CreatePlayer(PLAYER p) override;

@@ -24,7 +24,6 @@
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/AudioManager.h"
-#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -250,9 +249,9 @@ void BuildOverlay(Object& root, OddSoccerGameMaster& game) {
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", kBottomClock, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", kTopClock, 180);
-    Object* banner = canvas->CreateChild("GoalPanel");
-    banner->AddComponent<GoalPanel>();
-    game.goalPanelTrans = banner;
+    // Standing over the goal it went into, as tall as the goal's mouth.
+    game.goalPanelTrans = TableOverlay::GoalBanner(*canvas, kGoalHeight * TableOverlay::kPerWorldUnit,
+                                                   (kPost + kEdge) / 2 * TableOverlay::kPerWorldUnit);
     TableOverlay::Guide guide = TableOverlay::GuideCard(
         *canvas, "Odd Soccer",
         {"Press your button to kick", "Let go of it to jump", "Get the ball into the goal you face"});
@@ -282,13 +281,7 @@ Picture OddSoccerIcon() {
     return Add(Ball(kWhite, 0.22f, {0.2f, -0.22f}), Stickman(kYellow, {-0.16f, 0.08f}));
 }
 
-GameInfo OddSoccerInfo() {
-    GameInfo info;
-    info.title = "Odd Soccer";
-    info.build = BuildOddSoccerTemplate;
-    info.icon = OddSoccerIcon;
-    return info;
-}
+GameInfo OddSoccerInfo() { return GameInfo::Of("Odd Soccer", BuildOddSoccerTemplate, OddSoccerIcon); }
 
 CP_REGISTER_GAME(ODDY_SOCCER, OddSoccerInfo)
 

@@ -18,7 +18,6 @@ Joystick* SoccerGameMaster::JoystickOf(PLAYER p) const { return ComponentOf<Joys
 void SoccerGameMaster::SetUpGame() {
     // The driver puts gravity back before the next game.
     scene().physics().SetGravity(kSidewaysGravity);
-    HideAllPlayers();
 }
 
 void SoccerGameMaster::HideAllPlayers() {

@@ -45,6 +45,7 @@ public:
     Joystick* JoystickOf(PLAYER p) const;
 
 protected:
+    void HideField() override { HideAllPlayers(); }
     void SetUpGame() override;
     void BeginGame() override { BeginWithGuide(); }
     void ResetField() override;

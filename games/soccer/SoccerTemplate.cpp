@@ -25,7 +25,6 @@
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/AudioManager.h"
-#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -252,9 +251,8 @@ void BuildOverlay(Object& root, SoccerGameMaster& game) {
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", kBottomClock, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", kTopClock, 180);
-    Object* banner = canvas->CreateChild("GoalPanel");
-    banner->AddComponent<GoalPanel>();
-    game.goalPanelTrans = banner;
+    game.goalPanelTrans = TableOverlay::GoalBanner(*canvas, 2 * kMouth * TableOverlay::kPerWorldUnit,
+                                                   (kHalfW + (kWall + kPocket) / 2) * TableOverlay::kPerWorldUnit);
     TableOverlay::Guide guide = TableOverlay::GuideCard(
         *canvas, "Soccer",
         {"Your player runs where your stick points", "Touch the ball to take it, even from a rival",
@@ -289,13 +287,7 @@ Picture SoccerIcon() {
     return Ball(kWhite, 0.38f);
 }
 
-GameInfo SoccerInfo() {
-    GameInfo info;
-    info.title = "Soccer";
-    info.build = BuildSoccerTemplate;
-    info.icon = SoccerIcon;
-    return info;
-}
+GameInfo SoccerInfo() { return GameInfo::Of("Soccer", BuildSoccerTemplate, SoccerIcon); }
 
 CP_REGISTER_GAME(SOCCER, SoccerInfo)
 
