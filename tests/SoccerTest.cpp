@@ -229,18 +229,21 @@ TEST_F(SoccerTest, AGoalClearsPossessionSoTheOldCarrierCannotKickTheBallAway) {
     EXPECT_FALSE(BoxIgnoresBall(P::BLUE));
     EXPECT_EQ(Ball()->object().Parent(), &game->object()) << "back on the pitch";
     EXPECT_EQ(BallBody()->Type(), BodyType::DYNAMIC);
+    int losses = CountLog("BLUE => LoseTheBall...");
 
-    // After the restart RED takes the ball; BLUE lets go of its stick (which would shoot a ball it held).
+    // After the restart the ball is loose at the centre. BLUE lets go of its stick, which shoots a
+    // ball it holds: a stale carrier would send the loose ball off from across the pitch.
     Seconds(7.2f);
     ASSERT_EQ(Ball()->GetState(), BallState::PLAY);
-    SoccerPlayer* red = Footballer(P::RED);
-    GiveBall(P::RED, {-0.6f, 0}, -90);
+    Vec2 centre = Ball()->object().Position();
     Key("A", false);
     Frames(3);
-    EXPECT_EQ(Ball()->GetPlayerHolding(), red);
-    EXPECT_EQ(Ball()->object().Parent(), &red->object());
-    EXPECT_LT(Vec2::Distance(Ball()->object().Position(), red->ballPoint->Position()), 0.05f);
     EXPECT_EQ(CountLog("BLUE => Shoot..."), 0);
+    EXPECT_LT(Vec2::Distance(Ball()->object().Position(), centre), 0.05f) << "nobody kicked it from afar";
+    SoccerPlayer* red = Footballer(P::RED);
+    GiveBall(P::RED, {-0.6f, 0}, -90);
+    EXPECT_EQ(Ball()->object().Parent(), &red->object());
+    EXPECT_EQ(CountLog("BLUE => LoseTheBall..."), losses) << "BLUE had nothing more to lose";
 }
 
 TEST_F(SoccerTest, AGoalInTheLastSevenSecondsEndsTheRoundWithTheBallInTheNet) {
