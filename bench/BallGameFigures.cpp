@@ -12,9 +12,9 @@
 #include "games/common/PartyGameMaster.h"
 #include "match/GameMaster.h"
 #include "match/GameRegistry.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/StandardEngine.h"
 #include "tests/StillBallWatch.h"
 
 namespace {
@@ -33,7 +33,7 @@ struct Round {
 Round PlayRound(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     std::string dir = "/tmp/cp-bench-data";
     std::filesystem::create_directories(dir);
-    cp::Engine engine;
+    cp::StandardEngine engine;
     engine.OpenStorage(dir);
     engine.random().Seed(seed);
     cp::CommandLine cl;
@@ -47,7 +47,8 @@ Round PlayRound(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     engine.LoadScene("Game");
     Round r;
     bool reported = false;
-    GM::Instance->onRoundReported.Add([&](const cp::PlayerScoreList& scores, bool) {
+    cp::Alive listener;
+    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) {
         for (cp::PLAYER p : cp::kAllPlayers) r.points += scores.Get(p);
         reported = true;
     });

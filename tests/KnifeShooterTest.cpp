@@ -26,7 +26,7 @@ protected:
     std::vector<PlayerScoreList> reports;
 
     void CreateInCountdown() {
-        gm->onRoundReported.Add([this](const PlayerScoreList& s, bool) { reports.push_back(s); });
+        gm->onRoundReported.Add(listener, [this](const PlayerScoreList& s, bool) { reports.push_back(s); });
         Create();
         game = KnifeShooterGameMaster::Instance;
         ASSERT_NE(game, nullptr);

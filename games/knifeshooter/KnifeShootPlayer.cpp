@@ -31,7 +31,7 @@ void KnifeShootPlayer::SetUp(Button* button, Label* scoreLabel, Label* remainLab
     controlButton = button;
     if (button) {
         subscribed_ = button;
-        pressToken_ = button->onPress.Add([this] { ShootKnife(); });
+        pressToken_ = button->onPress.Add(*this, [this] { ShootKnife(); });
     }
     score = 0;
     scoreText = scoreLabel;

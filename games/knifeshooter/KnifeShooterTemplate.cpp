@@ -15,7 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/draw/ParticleBurst.h"
 #include "platform/draw/ShapeRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"
