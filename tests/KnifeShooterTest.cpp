@@ -193,6 +193,48 @@ TEST_F(KnifeShooterTest, AllOutEndsTheRoundOnceTheLastKnifeHasLanded) {
     EXPECT_EQ(Reports(), 4);
 }
 
+// A knife that lands nowhere (here the log is gone) holds the end up only for a short grace.
+TEST_F(KnifeShooterTest, AKnifeThatNeverLandsHoldsTheEndUpOnlyBriefly) {
+    Seats(PM::TWO_PLAYER, 0);
+    CreateInCountdown();
+    ToPlayWithTheLogAt(45);
+    Throw(P::RED);
+    ASSERT_EQ(Shooter(P::RED)->state, SState::STOP);
+    Shooter(P::BLUE)->remain = 0;  // its loaded knife is its last
+    game->currentTarget->Destroy();
+    Frames(1);
+    Key(ButtonKey(P::BLUE), true);
+    Frames(1);
+    Key(ButtonKey(P::BLUE), false);
+    Seconds(KnifeShooterGameMaster::kLandingGrace - 0.2f);
+    EXPECT_TRUE(game->KnivesInFlight());
+    EXPECT_EQ(game->gameState, GS::PLAYING) << "still waiting for it";
+    Seconds(0.4f);
+    EXPECT_EQ(game->gameState, GS::END_ROUND);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+// The bot's own knife stuck just beside its line keeps it waiting while there is time, not at the end.
+TEST_F(KnifeShooterTest, AChoosyBotThrowsAtAnyWoodWhenTheClockRunsShort) {
+    Seats(PM::ONE_PLAYER, 1);  // RED a bot, across the log from BLUE
+    CreateInCountdown();
+    KnifeShootPlayer* red = Shooter(P::RED);
+    float lookEvery = red->shootRayTime;
+    red->shootRayTime = 1e6f;  // not looking yet
+    ToPlayWithTheLogAt(0);
+    Throw(P::BLUE);
+    ASSERT_EQ(StuckKnives().size(), 1u);
+    TurnTheLogTo(190);  // BLUE's knife turned round to just beside RED's line
+    red->shootRayTime = lookEvery;
+    ASSERT_TRUE(red->isLoaded);
+    Seconds(1);
+    EXPECT_TRUE(red->isLoaded) << "no clear wood in its line";
+    EXPECT_EQ(red->remain, 4);
+    game->roundTimer = 5 * (red->loadingTime + KnifeShootPlayer::kHurryMargin) - 0.1f;
+    Seconds(0.5f);
+    EXPECT_FALSE(red->isLoaded) << "five knives left and under 7.5 s: any wood will do";
+}
+
 TEST_F(KnifeShooterTest, AKnifeStillFlyingAtTheWhistleCountsForNothing) {
     Seats(PM::TWO_PLAYER, 0);
     CreateInCountdown();

@@ -102,7 +102,13 @@ void KnifeShootPlayer::ShootRaycast() {
     if (!eye) return;
     Vec2 from = eye->Position();
     RayHit hit = scene().physics().RayCast(from, from - object().Position(), kRayLength);
-    if (hit && hit.object->name == "Target" && ClearWhenItArrives(*hit.object, hit.point)) ShootKnife();
+    if (hit && hit.object->name == "Target" && (Hurried() || ClearWhenItArrives(*hit.object, hit.point))) ShootKnife();
+}
+
+bool KnifeShootPlayer::Hurried() const {
+    KnifeShooterGameMaster* game = KnifeShooterGameMaster::Instance;
+    int32_t inHand = remain + (isLoaded ? 1 : 0);
+    return game && game->roundTimer < float(inHand) * (loadingTime + kHurryMargin);
 }
 
 // The log turns while the knife flies: what will be at `point` when it gets there stands now

@@ -20,7 +20,8 @@ class Label;
 // loaded knife; the next is loaded a second later. It is out once its last
 // knife has left or one of its knives has hit a bomb. A bot looks along its
 // line of fire every `shootRayTime` and throws when the log itself is there,
-// and will still be clear where the knife lands once the log has turned.
+// and will still be clear where the knife lands once the log has turned; when
+// the clock leaves barely time for the knives it still has, any wood will do.
 class KnifeShootPlayer : public Component {
 public:
     enum class State : int32_t { READY = 0, PLAY = 1, STOP = 2 };
@@ -28,6 +29,8 @@ public:
     static constexpr float kRayLength = 3;
     // How much room a bot wants around where its knife will land.
     static constexpr float kClearance = 0.22f;
+    // Time a bot allows per knife left, beyond the reload, before it stops being choosy.
+    static constexpr float kHurryMargin = 0.5f;
 
     bool isAI = false;
     Handle<Object> sensor;
@@ -66,6 +69,8 @@ public:
 private:
     static float RandomShootRayTime(Random& random, GameMaster::DIFFICULTY_LEVEL level);
     bool ClearWhenItArrives(const Object& log, Vec2 point) const;
+    // Too little time left to wait for clear wood for every knife still in hand.
+    bool Hurried() const;
     void ShowRemain(bool on);
     void Unsubscribe();
 
