@@ -137,14 +137,16 @@ void BuildShooter(Object& o) {
                                                 Shape::Pie(0.5f, 70, 40, Color::White().WithAlpha(0.22f))});
 }
 
-// Seat-coloured art under each shooter's place, so the corner says whose it is.
+// Seat-coloured art under each shooter's place, so the corner says whose it is; the seat's
+// mark sits beside the loaded knife, not under its hilt.
 void BuildPlaces(Object& root, KnifeShooterGameMaster& game) {
     for (PLAYER p : kAllPlayers) {
         const SeatStyle& s = SeatStyle::Of(int(p));
         Object* point = TablePieces::Place(root, std::string(s.name) + "Point", CornerOf(p));
         TablePieces::Paint(*point, MARKINGS,
                            Picture{Shape::Circle(0.62f, s.color.WithAlpha(0.9f)).Gradient(s.dark).Outline(s.dark, 0.05f),
-                                   SeatArt::Mark(int(p), 0.24f, Color::White(), s.dark).At(CornerOf(p).Normalized() * 0.3f)});
+                                   SeatArt::Mark(int(p), 0.22f, Color::White(), s.dark)
+                                       .At(CornerOf(p).Normalized().Rotated(90) * 0.36f)});
         game.playerPoints[size_t(p)] = point;
     }
 }
