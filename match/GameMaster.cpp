@@ -107,37 +107,35 @@ void GameMaster::OnDestroy() {
 
 // ---------------------------------------------------------------- set-up model
 
+int32_t GameMaster::PeopleOf(PLAYER_MODE mode) {
+    switch (mode) {
+        case PLAYER_MODE::ONE_PLAYER: return 1;
+        case PLAYER_MODE::TWO_PLAYER: return 2;
+        case PLAYER_MODE::THREE_PLAYER: return 3;
+        case PLAYER_MODE::FOUR_PLAYER:
+        case PLAYER_MODE::TWO_VS_TWO: return 4;
+    }
+    return 0;
+}
+
+std::pair<int32_t, int32_t> GameMaster::BotRange(PLAYER_MODE mode, GAME_MODE game) {
+    int32_t free = 4 - PeopleOf(mode);
+    if (mode != PLAYER_MODE::ONE_PLAYER) return {0, free};
+    // One person always has company; in a tournament a full table of it.
+    return {game == GAME_MODE::TOURNAMENT ? free : 1, free};
+}
+
 Player GameMaster::GetPlayerByPlayerID(PLAYER playerID) const { return GetPlayerByPlayerID(int32_t(playerID)); }
 
 Player GameMaster::GetPlayerByPlayerID(int32_t seat) const {
     Player p;
     if (seat < 0 || seat > 3) return p;
-    int people = 0, bots = 0;
-    bool known = gameMode == GAME_MODE::FLASH || gameMode == GAME_MODE::TOURNAMENT;
-    switch (playerMode) {
-        case PLAYER_MODE::ONE_PLAYER:
-            people = 1;
-            if (gameMode == GAME_MODE::TOURNAMENT) bots = 3;
-            else if (totalBOTs >= 1 && totalBOTs <= 3) bots = totalBOTs;
-            else known = false;
-            break;
-        case PLAYER_MODE::TWO_PLAYER:
-            people = 2;
-            bots = totalBOTs;
-            known = known && totalBOTs >= 0 && totalBOTs <= 2;
-            break;
-        case PLAYER_MODE::THREE_PLAYER:
-            people = 3;
-            bots = totalBOTs;
-            known = known && totalBOTs >= 0 && totalBOTs <= 1;
-            break;
-        case PLAYER_MODE::FOUR_PLAYER:
-        case PLAYER_MODE::TWO_VS_TWO:
-            people = 4;
-            break;
-        default:
-            known = false;
-    }
+    if (gameMode != GAME_MODE::FLASH && gameMode != GAME_MODE::TOURNAMENT) return p;
+    int people = PeopleOf(playerMode);
+    auto [fewest, most] = BotRange(playerMode, gameMode);
+    // Where the mode leaves no choice, the bot count asked for does not matter.
+    int bots = fewest == most ? most : totalBOTs;
+    bool known = people > 0 && bots >= fewest && bots <= most;
     if (!known) return p;
     p.canJoin = seat < people + bots;
     p.isBot = p.canJoin && (seat >= people || demoMode);

@@ -1,6 +1,7 @@
 #include "panels/UIMaster.h"
 
 #include "panels/ChampionPanel.h"
+#include "panels/PanelKit.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/PlusScorePanel.h"
 #include "panels/WinnerPanel.h"
@@ -31,6 +32,12 @@ RoundUi UIMaster::MakeRoundUi() {
     };
     out.hidePauseControl = [self] {
         if (self) self->HidePanel(PANEL::PAUSE_CONTROL);
+    };
+    out.leaveToGameList = [self] {
+        if (!self) return;
+        PanelKit::Sound("back");
+        if (GameMaster* gm = GameMaster::Instance) gm->EndGames();
+        self->ShowPanel(PANEL::GAME_SELECTION);
     };
     return out;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainOverlayFixture.h"
+#include "panels/TransitionPanel.h"
 #include "match/GameData.h"
 #include "panels/AIConfigPanel.h"
 #include "panels/GameSelectionPanel.h"
@@ -143,8 +144,8 @@ TEST_F(PanelNavigation, BotPanelBoundsLabelsAndLevels) {
     } cases[] = {{M::ONE_PLAYER, 1, 3, "3 Bots"},
                  {M::TWO_PLAYER, 0, 2, "2 Bots"},
                  {M::THREE_PLAYER, 0, 1, "1 Bot"},
-                 {M::FOUR_PLAYER, 0, 0, "0 Bot"},
-                 {M::TWO_VS_TWO, 0, 0, "0 Bot"}};  // keeps the last bounds
+                 {M::FOUR_PLAYER, 0, 0, "0 Bots"},
+                 {M::TWO_VS_TWO, 0, 0, "0 Bots"}};  // keeps the last bounds
     StartAtHome();
     for (const Case& c : cases) {
         gm->playerMode = c.mode;
@@ -162,7 +163,7 @@ TEST_F(PanelNavigation, BotPanelBoundsLabelsAndLevels) {
     AIConfigPanel* bots = Bots();
     PressAndSettle(bots->decreaseTotalBotsButton);
     PressAndSettle(bots->decreaseTotalBotsButton);
-    EXPECT_EQ(LabelText(bots->totalBotsText), "0 Bot");
+    EXPECT_EQ(LabelText(bots->totalBotsText), "0 Bots");
     EXPECT_FALSE(bots->botsLevelTrans->ActiveSelf());
     PressAndSettle(bots->increaseTotalBotsButton);
 
@@ -313,4 +314,25 @@ TEST_F(PanelNavigation, SeparateGamesLoadTheirScenesAfterTheMusicStops) {
     EXPECT_EQ(audio().music, "");
     Press(single->backButton);
     EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+}
+
+// While the curtain is closed nothing under it can be pressed, however quick the finger.
+TEST_F(PanelNavigation, AClosedCurtainTakesEveryClick) {
+    StartAtHome();
+    Control* flash = Home()->flashPlayButton.Get();
+    ASSERT_NE(flash, nullptr);
+    TransitionPanel::Instance->Block();
+    Frames(1);
+    auto hit = OverlayTree::HitTest(OverlayTree::Collect(scene()), flash->Frame().Centre());
+    EXPECT_TRUE(hit.caught);
+    EXPECT_EQ(hit.control, nullptr);
+    Tap(flash->Frame().Centre());
+    Settle();
+    EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+    EXPECT_FALSE(Shown(PANEL::PLAYER_MODE));
+
+    TransitionPanel::Instance->FadeOut(0.2f);
+    Settle();
+    PressAndSettle(Home()->flashPlayButton);
+    EXPECT_TRUE(Shown(PANEL::PLAYER_MODE));
 }
