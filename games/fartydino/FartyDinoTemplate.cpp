@@ -232,7 +232,7 @@ Picture FartyDinoIcon() {
 GameInfo FartyDinoInfo() {
     GameInfo info = GameInfo::Of("Farty Dino", BuildFartyDinoTemplate, FartyDinoIcon);
     info.roundClock = std::nullopt;
-    info.clocklessBound = 150;
+    info.clocklessBound = 120;
     return info;
 }
 
