@@ -3,7 +3,6 @@
 
 #include "games/minitank/MiniTankGame.h"
 #include "games/tankcore/OneButtonTank.h"
-#include "services/DelayExecuter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RayHit.h"
 #include "platform/time/Routine.h"
@@ -41,7 +40,6 @@ public:
     float maxHealth = 100;
     float currHealth = 100;
 
-    DelayExecuter delayExecuter{this};
     int totalFirePerRequest_AI = 1;
     float delayBetweenFire_AI = 0.2f;
 
@@ -84,7 +82,6 @@ private:
     RayHit LookOut(Vec2 direction) const;
     void LookForTargets();
     void ShowMounts();
-    void RebuildColliders();
 };
 
 }  // namespace cp
