@@ -35,7 +35,13 @@ public:
     std::vector<Handle<Bird>> livePlayers;
     std::vector<Handle<Bird>> diedPlayers;
 
-    CuteBirdGameMaster() { roundTime = 60; }
+    // Seen from a little further out, so the overlay sits round the arena rather than over it.
+    static constexpr float kCameraSize = 6;
+
+    CuteBirdGameMaster() {
+        roundTime = 60;
+        cameraSize = kCameraSize;
+    }
 
     void CreatePlayer(PLAYER player) override;
     // A bird for the seat at its start point; none once the round is over.

@@ -32,13 +32,13 @@ namespace {
 
 enum Layer { BACK = -10, DECOR = -9, ARENA = 0, GEMS = 1, TRAILS = 2, BIRDS = 3, EFFECTS = 4 };
 
-// The arena, in world units from its centre: the view is 17.8 by 10.
+// The arena, in world units from its centre: the view is 21.3 by 12.
 constexpr float kHalfWidth = 8.5f;   // inside of the side borders
 constexpr float kBorder = 0.5f;
 constexpr float kSpikeLine = 4.35f;  // where the spikes' points reach
 constexpr float kSpikeHeight = 0.45f;
 constexpr float kSpikeWidth = 0.5f;
-constexpr float kFloor = 5.2f;  // solid floor and ceiling just outside the view, under the spikes
+constexpr float kFloor = 5.2f;  // solid floor and ceiling under the spikes
 
 constexpr float kBirdRadius = 0.3f;
 constexpr float kBirdGravity = 1.5f;
@@ -61,7 +61,7 @@ const Color kGem = Color::Hex(0x56CCF2);
 
 void BuildBackdrop(Object& root) {
     Object* back = TablePieces::Place(root, "Backdrop", {});
-    Picture p{Shape::Rect({19, 11}, kBackTop).Gradient(kBackLow)};
+    Picture p{Shape::Rect({23, 13}, kBackTop).Gradient(kBackLow)};
     const Vec2 clouds[] = {{-5.5f, 2.2f}, {-1.2f, -1.6f}, {3.8f, 1.4f}, {6.4f, -2.4f}, {-6.8f, -2.6f}};
     for (Vec2 c : clouds) {
         Color puff = Color::White().WithAlpha(0.05f);
@@ -193,6 +193,7 @@ void BuildCuteBirdTemplate(Object& root) {
     for (size_t i = 0; i < 4; ++i) game->controlButtons[i] = buttons[i];
     game->bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -470}, 0);
     game->topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {0, 470}, 180);
+    FlapHud::Underline(game->topTimerText->object(), {0, -36}, 80);
 }
 
 Picture CuteBirdIcon() {
