@@ -12,8 +12,8 @@
 #include "platform/core/Scene.h"
 
 // What difficulty does to the one-button games: 20 seeds of all-bot rounds per
-// level, the round's length in game time (from the game's creation to its
-// report) and the seats' scores. The figures are the counters; the time is
+// level (the first game of a cup), the round's length in game time (from the
+// game's creation to its report) and the seats' scores. The figures are the counters; the time is
 // only what the rounds cost.
 namespace {
 
@@ -36,6 +36,8 @@ Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     cp::CommandLine cl;
     cl.games = {game};
     cl.demo = true;
+    // A cup plays the chosen level; a flash match may redraw it for games whose bots draw their own.
+    cl.mode = GM::GAME_MODE::TOURNAMENT;
     cl.players = GM::PLAYER_MODE::FOUR_PLAYER;
     cl.difficulty = level;
     cp::RegisterScenes(engine, cl);

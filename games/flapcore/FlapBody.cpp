@@ -21,10 +21,16 @@ void FlapBody::SetGravitySign(float sign) {
     UpdateScaleY();
 }
 
+Object& FlapBody::Art() const {
+    Object* picture = art.Get();
+    return picture ? *picture : object();
+}
+
 void FlapBody::UpdateScaleY() {
-    Vec2 scale = object().LocalScale();
+    Object& picture = Art();
+    Vec2 scale = picture.LocalScale();
     scale.y = std::abs(scale.y) * GravitySign();
-    object().SetLocalScale(scale);
+    picture.SetLocalScale(scale);
 }
 
 void FlapBody::Flap(Vec2 velocity, Vec2 force) {

@@ -5,6 +5,7 @@
 
 namespace cp {
 
+class Object;
 class Rigidbody;
 
 // A one-button body that falls towards its own side of the screen. Its
@@ -14,9 +15,13 @@ class Rigidbody;
 class FlapBody : public Component {
 public:
     Handle<Rigidbody> body;  // its object's own unless set
+    // What is drawn mirrored: its own object unless set. A body that flips in
+    // play mirrors a child, so that its colliders keep their shape (and their contacts).
+    Handle<Object> art;
 
     void Awake() override;
     Rigidbody* Body() const { return body.Get(); }
+    Object& Art() const;
 
     // +1 while it falls down, -1 while it falls up.
     float GravitySign() const;
