@@ -1,9 +1,8 @@
 #include "games/cutebird/CuteBirdGameMaster.h"
 
-#include <algorithm>
-
 #include "games/cutebird/Bird.h"
 #include "games/flapcore/PassThrough.h"
+#include "games/flapcore/PlayerLists.h"
 #include "games/flapcore/SeatTitle.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -24,13 +23,7 @@ void CuteBirdGameMaster::HideAllUIControl() {
     for (PLAYER p : kAllPlayers) ShowSeatUi(p, false);
 }
 
-void CuteBirdGameMaster::DestroyAllPlayers() {
-    for (auto* list : {&livePlayers, &diedPlayers}) {
-        for (Handle<Bird>& bird : *list)
-            if (Bird* b = bird.Get()) b->object().Destroy();
-        list->clear();
-    }
-}
+void CuteBirdGameMaster::DestroyAllPlayers() { PlayerLists::DestroyAll(livePlayers, diedPlayers); }
 
 void CuteBirdGameMaster::CreatePlayer(PLAYER p) {
     After(kCreateDelay, [this, p] { SpawnBird(p); });
@@ -47,16 +40,11 @@ Bird* CuteBirdGameMaster::SpawnBird(PLAYER p) {
     bird->SetUp(controlButtons[size_t(p)].Get(), SeatOf(p).scoreText.Get(), p, Round());
     livePlayers.push_back(bird);
     // Birds pass through one another.
-    for (Handle<Bird>& other : livePlayers)
-        if (other) PassThrough(*o, other->object());
+    PassThroughAll(*o, livePlayers);
     return bird;
 }
 
-Bird* CuteBirdGameMaster::BirdOf(PLAYER p) const {
-    for (const Handle<Bird>& b : livePlayers)
-        if (b && b->GetPlayer() == p) return b.Get();
-    return nullptr;
-}
+Bird* CuteBirdGameMaster::BirdOf(PLAYER p) const { return PlayerLists::Of(p, {&livePlayers}); }
 
 void CuteBirdGameMaster::OnPlay() {
     for (Handle<Bird>& bird : livePlayers)
@@ -96,8 +84,7 @@ void CuteBirdGameMaster::UpdateScoreUI(PLAYER p) {
 void CuteBirdGameMaster::HandlePlayerDeadEvent(Bird* diedPlayer) {
     if (!diedPlayer) return;
     PLAYER p = diedPlayer->GetPlayer();
-    std::erase_if(livePlayers, [diedPlayer](const Handle<Bird>& b) { return b.Get() == diedPlayer; });
-    diedPlayers.push_back(diedPlayer);
+    PlayerLists::MoveToDied(livePlayers, diedPlayers, diedPlayer);
     After(kRespawnDelay, [this, p] {
         if (Bird* bird = SpawnBird(p)) bird->Play();
     });

@@ -1,11 +1,11 @@
 #include "games/fartydino/FartyDinoGameMaster.h"
 
-#include <algorithm>
 #include <string>
 
 #include "games/fartydino/Dino.h"
 #include "games/fartydino/Level.h"
 #include "games/flapcore/PassThrough.h"
+#include "games/flapcore/PlayerLists.h"
 #include "games/flapcore/SeatTitle.h"
 #include "games/flapcore/StartPoints.h"
 #include "platform/core/Engine.h"
@@ -19,13 +19,7 @@ void FartyDinoGameMaster::HideAllUIControl() {
     for (PLAYER p : kAllPlayers) ShowSeatUi(p, false);
 }
 
-void FartyDinoGameMaster::DestroyAllPlayers() {
-    for (auto* list : {&livePlayers, &diedPlayers}) {
-        for (Handle<Dino>& dino : *list)
-            if (Dino* d = dino.Get()) d->object().Destroy();
-        list->clear();
-    }
-}
+void FartyDinoGameMaster::DestroyAllPlayers() { PlayerLists::DestroyAll(livePlayers, diedPlayers); }
 
 void FartyDinoGameMaster::ResetField() {
     if (Level* l = level.Get()) l->ResetLevel();
@@ -48,16 +42,10 @@ void FartyDinoGameMaster::CreatePlayer(PLAYER p, Vec2 sprawnPos) {
     dino->SetUp(jumpButtons[size_t(p)].Get(), SeatOf(p).scoreText.Get(), p, Round());
     livePlayers.push_back(dino);
     // Dinos pass through one another.
-    for (Handle<Dino>& other : livePlayers)
-        if (other) PassThrough(*o, other->object());
+    PassThroughAll(*o, livePlayers);
 }
 
-Dino* FartyDinoGameMaster::DinoOf(PLAYER p) const {
-    for (auto* list : {&livePlayers, &diedPlayers})
-        for (const Handle<Dino>& d : *list)
-            if (d && d->GetPlayer() == p) return d.Get();
-    return nullptr;
-}
+Dino* FartyDinoGameMaster::DinoOf(PLAYER p) const { return PlayerLists::Of(p, {&livePlayers, &diedPlayers}); }
 
 void FartyDinoGameMaster::OnPlay() {
     for (Handle<Dino>& dino : livePlayers)
@@ -68,8 +56,7 @@ void FartyDinoGameMaster::OnPlay() {
 void FartyDinoGameMaster::HandlePlayerDeadEvent(Dino* diedPlayer) {
     if (!IsPlaying() || !diedPlayer) return;
     playerScoreList[diedPlayer->GetPlayer()] = diedPlayer->GetScore();
-    std::erase_if(livePlayers, [diedPlayer](const Handle<Dino>& d) { return d.Get() == diedPlayer; });
-    diedPlayers.push_back(diedPlayer);
+    PlayerLists::MoveToDied(livePlayers, diedPlayers, diedPlayer);
     if (livePlayers.empty() && totalSubRoundMustComplete == currentSubRound) After(kEndDelay, [this] { EndSubRound(); });
 }
 

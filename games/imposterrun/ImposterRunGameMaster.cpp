@@ -5,6 +5,7 @@
 
 #include "games/common/FollowCamera.h"
 #include "games/flapcore/PassThrough.h"
+#include "games/flapcore/PlayerLists.h"
 #include "games/flapcore/ScreenBound.h"
 #include "games/flapcore/SeatTitle.h"
 #include "games/flapcore/StartPoints.h"
@@ -30,11 +31,7 @@ void ImposterRunGameMaster::HideAllUIControl() {
 }
 
 void ImposterRunGameMaster::DestroyAllPlayers() {
-    for (auto* list : {&livePlayers, &diedPlayers}) {
-        for (Handle<Imposter>& runner : *list)
-            if (Imposter* r = runner.Get()) r->object().Destroy();
-        list->clear();
-    }
+    PlayerLists::DestroyAll(livePlayers, diedPlayers);
     finisher.Reset();
 }
 
@@ -79,12 +76,7 @@ void ImposterRunGameMaster::RemoveCollisionBetweenPlayers() {
             if (livePlayers[i] && livePlayers[j]) PassThrough(livePlayers[i]->object(), livePlayers[j]->object());
 }
 
-Imposter* ImposterRunGameMaster::RunnerOf(PLAYER p) const {
-    for (auto* list : {&livePlayers, &diedPlayers})
-        for (const Handle<Imposter>& r : *list)
-            if (r && r->GetPlayer() == p) return r.Get();
-    return nullptr;
-}
+Imposter* ImposterRunGameMaster::RunnerOf(PLAYER p) const { return PlayerLists::Of(p, {&livePlayers, &diedPlayers}); }
 
 void ImposterRunGameMaster::StopPlayers() {
     for (Handle<Imposter>& runner : livePlayers)
@@ -147,8 +139,7 @@ void ImposterRunGameMaster::WatchForStuckRunners(float dt) {
 void ImposterRunGameMaster::HandlePlayerDieEvents(Imposter* diedPlayer) {
     if (!diedPlayer) return;
     playerScoreList[diedPlayer->GetPlayer()] = diedPlayer->GetScore();
-    std::erase_if(livePlayers, [diedPlayer](const Handle<Imposter>& r) { return r.Get() == diedPlayer; });
-    diedPlayers.push_back(diedPlayer);
+    PlayerLists::MoveToDied(livePlayers, diedPlayers, diedPlayer);
     if (livePlayers.empty() && totalSubRoundMustComplete == currentSubRound) EndSubRound();
 }
 
