@@ -8,7 +8,8 @@
 #include "app/Scenes.h"
 #include "match/GameMaster.h"
 #include "match/GameRegistry.h"
-#include "platform/core/Engine.h"
+#include "platform/base/Handle.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Scene.h"
 
 // What difficulty does to the one-button games: 20 seeds of all-bot rounds per
@@ -28,7 +29,7 @@ struct Round {
 };
 
 Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
-    cp::Engine engine;
+    cp::StandardEngine engine;
     std::string dir = "/tmp/cp-bench-data";
     std::filesystem::create_directories(dir);
     engine.OpenStorage(dir);
@@ -45,7 +46,8 @@ Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     engine.Tick(kFrame);
     Round round;
     bool reported = false;
-    GM::Instance->onRoundReported.Add([&](const cp::PlayerScoreList& scores, bool) {
+    cp::Alive listener;
+    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) {
         round.scores = scores;
         reported = true;
     });

@@ -19,7 +19,7 @@
 #include "platform/draw/ParticleBurst.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Button.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"

@@ -9,9 +9,7 @@ void ButtonHook::Bind(const Component& owner, Button* button, std::function<void
     Unbind();
     if (!button) return;
     button_ = button;
-    token_ = button->onPress.Add([life = owner.LifeToken(), onPress = std::move(onPress)] {
-        if (!life.expired()) onPress();
-    });
+    token_ = button->onPress.Add(owner, std::move(onPress));
 }
 
 void ButtonHook::Unbind() {

@@ -5,7 +5,7 @@
 #include "games/common/PartyGameMaster.h"
 #include "games/common/TableOverlay.h"
 #include "platform/core/Object.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"

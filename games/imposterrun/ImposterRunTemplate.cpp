@@ -17,7 +17,7 @@
 #include "platform/core/Object.h"
 #include "platform/draw/Glow.h"
 #include "platform/draw/ShapeRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Label.h"
 #include "platform/physics/BoxCollider.h"
