@@ -206,6 +206,10 @@ TEST_F(CuteBirdTest, NoBirdComesBackAfterTheRoundIsOver) {
     EXPECT_EQ(BirdOf(P::RED), nullptr);
     Seconds(2.5f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
+    EXPECT_EQ(BirdOf(P::BLUE)->GetState(), Bird::State::READY);
+    int flaps = audio().CountPlayed("fly");
+    Press(P::BLUE);
+    EXPECT_EQ(audio().CountPlayed("fly"), flaps) << "no flap after the end";
     Seconds(2);
     EXPECT_EQ(BirdOf(P::RED), nullptr);
     EXPECT_EQ(Reports(), 4);

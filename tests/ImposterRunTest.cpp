@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -97,6 +99,28 @@ TEST_F(ImposterRunTest, RunnersWaitAtTheirStartsAndHalfOfThemOnTheCeiling) {
     EXPECT_EQ(signs.size(), 2u) << "some start on the floor, some on the ceiling";
 }
 
+TEST_F(ImposterRunTest, TheStartPlacesTurnWithTheRoundsSeedAndKeepTheSeatsInOrder) {
+    const std::array<Vec2, 4> places = {Vec2{-5.5f, 0}, Vec2{-4.7f, 0}, Vec2{-3.9f, 0}, Vec2{-3.1f, 0}};
+    auto turnFor = [&](uint64_t seed) {
+        Fresh();
+        engine.random().Seed(seed);
+        CreateInCountdown();
+        auto it = std::find(places.begin(), places.end(), RunnerOf(P::BLUE)->object().Position());
+        EXPECT_NE(it, places.end());
+        int turn = int(it - places.begin());
+        for (P p : kAllPlayers)
+            EXPECT_EQ(RunnerOf(p)->object().Position(), places[(turn + int(p)) % 4]) << PlayerName(p);
+        return turn;
+    };
+    std::set<int> turns;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        int turn = turnFor(seed);
+        EXPECT_EQ(turnFor(seed), turn) << "the same seed, the same start";
+        turns.insert(turn);
+    }
+    EXPECT_GT(turns.size(), 2u) << "the start place varies";
+}
+
 TEST_F(ImposterRunTest, APressFlipsTheRunnerAndItsPictureOnlyWhilePlaying) {
     CreateInCountdown();
     ToPlay();
@@ -157,6 +181,9 @@ TEST_F(ImposterRunTest, TheFirstThroughTheDoorEndsTheRaceWithItsBonus) {
     EXPECT_FALSE(game->enableAutoRun);
     EXPECT_EQ(Reports(), 4);
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
+    float gravity = GravityOf(P::BLUE);
+    Press(P::BLUE);
+    EXPECT_EQ(GravityOf(P::BLUE), gravity) << "no flip after the finish";
     // RED reaches the door afterwards: nothing changes.
     Put(P::RED, 200.4f);
     red->Play();
