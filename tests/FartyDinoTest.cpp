@@ -257,7 +257,7 @@ TEST_F(FartyDinoTest, TheGroundNeverEndsAlongEitherEdge) {
 }
 
 TEST_F(FartyDinoTest, SeatsKeepTheirOrderRoundTheStartPlaces) {
-    const Vec2 places[] = {{-4.8f, 0}, {-3.2f, 0}, {-1.6f, 0}, {0, 0}};
+    const Vec2 places[] = {{-3.6f, 0}, {-2.0f, 0}, {-0.4f, 0}, {1.2f, 0}};
     std::vector<int> turns;
     for (int seed = 1; seed <= 12; ++seed) {
         Fresh();

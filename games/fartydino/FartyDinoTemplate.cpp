@@ -48,7 +48,8 @@ constexpr float kTopBand = 0.6f;
 constexpr int kBands = 7;
 constexpr float kScoreStrip = 0.5f;
 
-const Vec2 kStarts[] = {{-4.8f, 0}, {-3.2f, 0}, {-1.6f, 0}, {0, 0}};
+// Right of the corner score badges, under which a dino resting on its edge would hide.
+const Vec2 kStarts[] = {{-3.6f, 0}, {-2.0f, 0}, {-0.4f, 0}, {1.2f, 0}};
 
 const Color kSkyTop = Color::Hex(0x1E2240);
 const Color kSkyLow = Color::Hex(0x2C3358);
