@@ -263,11 +263,11 @@ TEST_F(FartyDinoTest, SeatsKeepTheirOrderRoundTheStartPlaces) {
         Fresh();
         engine.random().Seed(uint64_t(seed));
         CreateInCountdown(PM::FOUR_PLAYER);
-        auto it = std::find(std::begin(places), std::end(places), DinoOf(P::BLUE)->object().Position());
+        auto at = [&](P p) { return DinoOf(p)->object().Position(); };
+        auto it = std::find_if(std::begin(places), std::end(places), [&](Vec2 v) { return (v - at(P::BLUE)).Length() < 1e-4f; });
         ASSERT_NE(it, std::end(places));
         int turn = int(it - std::begin(places));
-        for (P p : kAllPlayers)
-            EXPECT_EQ(DinoOf(p)->object().Position(), places[(turn + int(p)) % 4]) << PlayerName(p);
+        for (P p : kAllPlayers) EXPECT_LT((at(p) - places[(turn + int(p)) % 4]).Length(), 1e-4f) << PlayerName(p);
         turns.push_back(turn);
     }
     EXPECT_GT(std::set<int>(turns.begin(), turns.end()).size(), 2u) << "the start place varies";

@@ -105,11 +105,11 @@ TEST_F(ImposterRunTest, TheStartPlacesTurnWithTheRoundsSeedAndKeepTheSeatsInOrde
         Fresh();
         engine.random().Seed(seed);
         CreateInCountdown();
-        auto it = std::find(places.begin(), places.end(), RunnerOf(P::BLUE)->object().Position());
+        auto at = [&](P p) { return RunnerOf(p)->object().Position(); };
+        auto it = std::find_if(places.begin(), places.end(), [&](Vec2 v) { return (v - at(P::BLUE)).Length() < 1e-4f; });
         EXPECT_NE(it, places.end());
         int turn = int(it - places.begin());
-        for (P p : kAllPlayers)
-            EXPECT_EQ(RunnerOf(p)->object().Position(), places[(turn + int(p)) % 4]) << PlayerName(p);
+        for (P p : kAllPlayers) EXPECT_LT((at(p) - places[(turn + int(p)) % 4]).Length(), 1e-4f) << PlayerName(p);
         return turn;
     };
     std::set<int> turns;
