@@ -35,8 +35,8 @@ public:
     std::vector<Handle<Bird>> livePlayers;
     std::vector<Handle<Bird>> diedPlayers;
 
-    // Seen from a little further out, so the overlay sits round the arena rather than over it.
-    static constexpr float kCameraSize = 6;
+    // Seen from a little further out, so the overlay (seat buttons included) sits round the arena rather than over it.
+    static constexpr float kCameraSize = 6.4f;
 
     CuteBirdGameMaster() {
         roundTime = 60;
