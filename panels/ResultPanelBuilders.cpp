@@ -123,8 +123,10 @@ void PlusScore(const Context& c) {
 void Champion(const Context& c) {
     Object* panel = MenuLayer(c.root, c.ui.championPanelTrans, "Champion");
     auto* champion = panel->AddComponent<ChampionPanel>();
-    Pic(panel, "Cup", 320, {0, 70}, Icons::Cup(kGold))->object().AddComponent<LoopAnimation>()->maxScaleFactor = 1.1f;
-    Text(panel, "Tournament over", 56, {0, -135}, {600, 80});
+    Text(panel, "Tournament over", 72, {0, 330}, {900, 100});
+    Pic(panel, "Cup", 300, {0, 95}, Icons::Cup(kGold))->object().AddComponent<LoopAnimation>()->maxScaleFactor = 1.08f;
+    champion->summaryText = Text(panel, "", 48, {0, -125}, {900, 70});
+    champion->summaryText->style.color = kGold;
     Handle<Object>* trophies[] = {&champion->blueTrophyTrans, &champion->redTrophyTrans, &champion->yellowTrophyTrans,
                                   &champion->greenTrophyTrans};
     struct Medal {
@@ -145,7 +147,8 @@ void Champion(const Context& c) {
         card->outlineColor = s.color;
         card->outlineWidth = 8;
         float out = CornerOf(seat).outward;
-        Pic(badge, "Seat", 120, {out * 130, 0}, Icons::SeatChip(seat));
+        Pic(badge, "Seat", 120, {out * 130, 22}, Icons::SeatChip(seat));
+        champion->pointsTexts[size_t(seat)] = Text(badge, "", 34, {out * 130, -78}, {200, 50});
         auto* holder = badge->AddComponent<MedalsUI>();
         Handle<Object>* slots[] = {&holder->goldMedal, &holder->silverMedal, &holder->copperMedal, &holder->lollipopMedal};
         for (int m = 0; m < 4; ++m) {

@@ -123,9 +123,11 @@ void HomeMenu(const Context& c) {
     Object* card = Dialog(secret, {900, 580});
     Text(card, "Maintenance", 80, {0, 190});
     Text(card, "Deletes trophies, settings and statistics.", kSmall, {0, 100}, {800, 60})->style.color = kMist;
-    home->deleteAllSavedDataButton = TextButton(card, "DeleteAll", {560, 140}, {0, -40}, Color::Hex(0xD64545),
+    home->deleteAllSavedDataButton = TextButton(card, "DeleteAll", {560, 140}, {0, 0}, Color::Hex(0xD64545),
                                                 "DELETE ALL DATA", kButton, Icons::Trash());
-    home->closeSecretSettingPanelButton = TextButton(card, "Close", {300, 120}, {0, -200}, kSlateLighter, "Close");
+    home->deleteNoteText = Text(card, "", kSmall, {0, -105}, {820, 60});
+    home->deleteNoteText->style.color = kMist;
+    home->closeSecretSettingPanelButton = TextButton(card, "Close", {300, 120}, {0, -205}, kSlateLighter, "Close");
     secret->SetActive(false);
     home->secretSettingPanelTrans = secret;
 }

@@ -43,7 +43,9 @@ public:
     void HidePanel(PANEL panel);
     void ShowWinners(const std::vector<PLAYER>& winners);
     void ShowScores(const PlayerScoreList& plusScores, std::function<void()> callback);
-    void ShowTrophys(const GameMaster::RankingDict& rankingDict);
+    // `totals`: each seat's tournament points; `cupLine`: what the tournament won (a cup, or its champions).
+    void ShowTrophys(const GameMaster::RankingDict& rankingDict, const PlayerScoreList& totals = {},
+                     const std::string& cupLine = "");
     void SetPauseControlButtonPosition(int32_t pos);
     void ShowPrivacyPolicyPanel() { SetOn(privacyPanelTrans, true); }
     void HidePrivacyPolicyPanel() { SetOn(privacyPanelTrans, false); }
