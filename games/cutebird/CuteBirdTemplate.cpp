@@ -193,7 +193,6 @@ void BuildCuteBirdTemplate(Object& root) {
     for (size_t i = 0; i < 4; ++i) game->controlButtons[i] = buttons[i];
     game->bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -470}, 0);
     game->topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {0, 470}, 180);
-    FlapHud::Underline(game->topTimerText->object(), {0, -36}, 80);
 }
 
 Picture CuteBirdIcon() {

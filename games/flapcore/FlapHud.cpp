@@ -43,14 +43,7 @@ FlapHud::SeatParts FlapHud::BuildSeat(Object& canvas, PLAYER p) {
     parts.button->SetSeat(seat);
 
     parts.scoreText = TableOverlay::ScoreBadge(*frame, seat, {kScoreAt.x * side, kScoreAt.y}, 0);
-    if (OnTop(p)) Underline(*parts.scoreText->object().Parent(), {38, -40}, 72);
     return parts;
-}
-
-void FlapHud::Underline(Object& holder, Vec2 at, float width) {
-    auto* line = TableOverlay::Place(holder, "Underline", at, {width, 7})->AddComponent<Image>();
-    line->color = Color::White().WithAlpha(0.85f);
-    line->cornerRadius = 3.5f;
 }
 
 std::array<Button*, 4> FlapHud::Wire(PartyGameMaster& game, Object& canvas) {

@@ -26,8 +26,6 @@ public:
     static float FallSign(PLAYER p) { return OnTop(p) ? -1.0f : 1.0f; }
 
     static SeatParts BuildSeat(Object& canvas, PLAYER p);
-    // A line under a turned number (at `at` of its holder), so a 6 never reads as a 9.
-    static void Underline(Object& holder, Vec2 at, float width);
     // Every seat's button and score, wired into the game's seats; the buttons by seat.
     static std::array<Button*, 4> Wire(PartyGameMaster& game, Object& canvas);
 };
