@@ -310,7 +310,7 @@ std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int
 void GameMaster::AfterResultShown(std::vector<PLAYER> winners) {
     UIMaster* ui = UIMaster::Instance;
     if (gameMode == GAME_MODE::FLASH) {
-        if (ui) ui->ShowPanel(UIMaster::PANEL::END_MATCH);
+        if (ui) ui->ShowEndMatch(MatchResultLine(winners));
         return;
     }
     auto next = [this, winners] {
@@ -456,15 +456,25 @@ std::string GameMaster::CupText(TROPHY trophy) {
     return std::to_string(kGames[i % 3]) + " games, " + kLevels[i / 3];
 }
 
-std::string GameMaster::ChampionsLine(const RankingDict& ranking) {
-    std::vector<std::string> names;
-    for (auto& [seat, rank] : ranking)
-        if (rank == TOURNAMENT_RANKING::FIRST) names.push_back(PlayerName(seat));
-    if (names.empty()) return "";
-    std::string line = names.size() == 1 ? "Champion: " : "Champions: ";
-    for (size_t i = 0; i < names.size(); ++i)
-        line += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+std::string GameMaster::SeatNames(const std::vector<PLAYER>& seats) {
+    std::string line;
+    for (size_t i = 0; i < seats.size(); ++i)
+        line += std::string(i == 0 ? "" : i + 1 == seats.size() ? " and " : ", ") + PlayerName(seats[i]);
     return line;
+}
+
+std::string GameMaster::ChampionsLine(const RankingDict& ranking) {
+    std::vector<PLAYER> first;
+    for (auto& [seat, rank] : ranking)
+        if (rank == TOURNAMENT_RANKING::FIRST) first.push_back(seat);
+    if (first.empty()) return "";
+    return (first.size() == 1 ? "Champion: " : "Champions: ") + SeatNames(first);
+}
+
+std::string GameMaster::MatchResultLine(const std::vector<PLAYER>& winners) const {
+    bool tie = winners.empty() || int32_t(winners.size()) == GetTotalJoinedPlayers();
+    if (tie) return "It's a tie!";
+    return SeatNames(winners) + (winners.size() == 1 ? " wins!" : " win!");
 }
 
 bool GameMaster::IsThisTrophyReceivedInThePast(TROPHY trophy) const {

@@ -127,6 +127,9 @@ public:
     // "5 games, Hard"; "Champion: BLUE", "Champions: BLUE and RED".
     static std::string CupText(TROPHY trophy);
     static std::string ChampionsLine(const RankingDict& ranking);
+    // "BLUE wins!", "BLUE and YELLOW win!", "It's a tie!"
+    std::string MatchResultLine(const std::vector<PLAYER>& winners) const;
+    static std::string SeatNames(const std::vector<PLAYER>& seats);
     bool IsThisTrophyReceivedInThePast(TROPHY trophy) const;
     static std::string GetTrophyInString(TROPHY trophy);
     void SaveTrophyData();

@@ -167,9 +167,11 @@ void EndMatch(const Context& c) {
     Object* panel = MenuLayer(c.root, c.ui.endMatchPanelTrans, "EndMatch");
     auto* end = panel->AddComponent<EndMatchPanel>();
     Object* card = Dialog(panel, {980, 640}, 0.45f);
-    Text(card, "Match over", kTitle, {0, 220});
-    end->replayButton = TextButton(card, "Replay", {380, 140}, {-210, 50}, kViolet, "REPLAY", kButton, Icons::Replay());
-    end->homeButton = TextButton(card, "Home", {380, 140}, {210, 50}, kSlateLighter, "HOME", kButton, Icons::Home());
+    Text(card, "Match over", kTitle, {0, 235});
+    end->resultText = Text(card, "", 52, {0, 140}, {900, 70});
+    end->resultText->style.color = kGold;
+    end->replayButton = TextButton(card, "Replay", {380, 140}, {-210, 20}, kViolet, "REPLAY", kButton, Icons::Replay());
+    end->homeButton = TextButton(card, "Home", {380, 140}, {210, 20}, kSlateLighter, "HOME", kButton, Icons::Home());
     if (c.options.links.promotedGame.empty()) return;
     end->promotedGameUrl = c.options.links.promotedGame;
     Object* strip = Element(card, "Promote", {900, 200}, {0, -190});

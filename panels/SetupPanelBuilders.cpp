@@ -274,11 +274,11 @@ void TrophySelection(const Context& c) {
     for (int level = 0; level < 3; ++level) {
         float y = 185.0f - 232 * level;
         Color tone = AIConfigPanel::LevelColor(GameMaster::DIFFICULTY_LEVEL(level));
-        Object* tag = Element(panel, "Level", {300, 120}, {-520, y});
-        Card(tag, Color::Hex(0xF4F1E8), 30, false);
-        Label* name = Text(tag, LevelName(level), 56, {}, {290, 110});
+        // A row's name, plain text in its level's colour: nothing about it asks to be pressed.
+        Object* tag = Element(panel, "Level", {300, 120}, {-500, y});
+        Label* name = Text(tag, LevelName(level), 60, {}, {300, 110});
         name->style.color = tone;
-        name->style.outlineColor = Color::White();
+        name->style.align = TextAlign::RIGHT;
         for (int length = 0; length < 3; ++length) {
             int t = level * 3 + length;
             Object* o = Element(panel, std::string(LevelName(level)) + std::to_string(3 + 2 * length), {300, 210},

@@ -1,6 +1,7 @@
 #include "panels/UIMaster.h"
 
 #include "panels/ChampionPanel.h"
+#include "panels/EndMatchPanel.h"
 #include "panels/PanelKit.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/PlusScorePanel.h"
@@ -122,6 +123,12 @@ void UIMaster::ShowWinners(const std::vector<PLAYER>& winners) {
     SetOn(winnerPanelTrans, true);
     if (auto* wp = ComponentOf<WinnerPanel>(winnerPanelTrans))
         wp->ShowEndMatchPanel(winners);
+}
+
+void UIMaster::ShowEndMatch(const std::string& resultLine) {
+    ShowPanel(PANEL::END_MATCH);
+    if (auto* end = ComponentOf<EndMatchPanel>(endMatchPanelTrans))
+        if (Label* l = end->resultText.Get()) l->text = resultLine;
 }
 
 void UIMaster::ShowScores(const PlayerScoreList& plusScores, std::function<void()> callback) {

@@ -224,7 +224,7 @@ TEST_F(PanelNavigation, TournamentOfFiveTakesFivePicksOnlyOfGamesThatExist) {
     int backs = audio().CountPlayed("back");
     for (int i = 0; i < 6; ++i) PressAndSettle(GameButton(GAME_NAME::PONG));
     EXPECT_EQ(audio().CountPlayed("back"), backs + 1);  // the sixth is one too many
-    EXPECT_EQ(LabelText(GameButton(GAME_NAME::PONG)->GetComponent<GameSelectButton>()->countingText), "5");
+    EXPECT_EQ(LabelText(GameButton(GAME_NAME::PONG)->GetComponent<GameSelectButton>()->countingText), "1,2,3,4,5");
     Seconds(0.3f);
     PressAndSettle(selection->playGamesButton);
     EXPECT_EQ(gm->selectedGameList, std::vector<GAME_NAME>(5, GAME_NAME::PONG));
