@@ -17,6 +17,9 @@ class Object;
 // the player it belongs to: 0 bottom, 180 top, 90 right, -90 left.
 class TableOverlay {
 public:
+    // Overlay units per world unit under the main camera's half-height of 5.
+    static constexpr float kPerWorldUnit = 1080.0f / 10;
+
     // A canvas for the game under its root.
     static Object* MakeCanvas(Object& root);
     // An element of `size` centred at `pos`.
@@ -27,6 +30,12 @@ public:
     // A gauge centred at `pos`: a dark track under a horizontal fill of `fill`,
     // emptying towards its start, or towards its end when `fromEnd`. Returns the fill.
     static Image* Gauge(Object& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, bool fromEnd);
+    // A seat's one button: a round face in the seat's colour with its mark, answering that seat's key.
+    static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing);
+    // The same face and button on an element placed already, `size` across.
+    static Button* MakeSeatButton(Object& element, int seat, float size);
+    // The "GOAL!" banner as a strip `length` long, shown across the net `sideX` from the middle.
+    static Object* GoalBanner(Object& canvas, float length, float sideX);
     // A clock on a dark plate.
     static Label* Clock(Object& canvas, const std::string& name, Vec2 pos, float facing);
     // A how-to-play card in the middle: a title, one line per control, a close button.
