@@ -22,7 +22,7 @@ constexpr float kHeadRadius = 0.24f;
 constexpr PhysicsMaterial kSkin{0.5f, 0.05f};
 
 // One part: where its pivot sits on its parent, how it runs from there, how far it may turn.
-struct Spec {
+struct Limb {
     P part;
     std::optional<P> parent;
     Vec2 pivot;
@@ -34,7 +34,7 @@ struct Spec {
     bool behind;  // the far arm and leg, drawn darker behind the body
 };
 
-const Spec kSpecs[] = {
+const Limb kLimbs[] = {
     {P::LOWER_BODY, std::nullopt, {0, 0}, 0.32f, true, 0, 0, 0, 0.9f, false},
     {P::UPPER_BODY, P::LOWER_BODY, {0, 0.32f}, 0.5f, true, 0, -25, 25, 1.2f, false},
     {P::HEAD, P::UPPER_BODY, {0, 0.5f}, 2 * kHeadRadius, true, 0, -45, 45, 0.6f, false},
@@ -54,25 +54,25 @@ Picture HeadPicture(int seat) {
                    SeatArt::Mark(seat, 0.1f, Color::White(), s.dark).At({0, kHeadRadius})};
 }
 
-Picture LimbPicture(int seat, const Spec& spec) {
+Picture LimbPicture(int seat, const Limb& limb) {
     const SeatStyle& s = SeatStyle::Of(seat);
-    float thick = spec.part == P::UPPER_BODY || spec.part == P::LOWER_BODY ? 1.4f * kLimb : kLimb;
-    Color fill = spec.behind ? s.dark : s.color;
-    float centre = spec.up ? spec.length / 2 : -spec.length / 2;
-    return Picture{Shape::Capsule({spec.length + thick, thick}, fill).Outline(s.dark.Darker(0.2f), 0.03f).At({0, centre}, 90)};
+    float thick = limb.part == P::UPPER_BODY || limb.part == P::LOWER_BODY ? 1.4f * kLimb : kLimb;
+    Color fill = limb.behind ? s.dark : s.color;
+    float centre = limb.up ? limb.length / 2 : -limb.length / 2;
+    return Picture{Shape::Capsule({limb.length + thick, thick}, fill).Outline(s.dark.Darker(0.2f), 0.03f).At({0, centre}, 90)};
 }
 
-void AddShape(Object& o, const Spec& spec) {
-    if (spec.part == P::HEAD) {
+void AddShape(Object& o, const Limb& limb) {
+    if (limb.part == P::HEAD) {
         auto* head = o.AddComponent<CircleCollider>(kHeadRadius);
         head->SetOffset({0, kHeadRadius});
         head->SetMaterial(kSkin);
         return;
     }
-    bool torso = spec.part == P::UPPER_BODY || spec.part == P::LOWER_BODY;
+    bool torso = limb.part == P::UPPER_BODY || limb.part == P::LOWER_BODY;
     float thick = torso ? 1.4f * kLimb : kLimb;
-    auto* box = o.AddComponent<BoxCollider>(Vec2{thick, spec.length});
-    box->SetOffset({0, spec.up ? spec.length / 2 : -spec.length / 2});
+    auto* box = o.AddComponent<BoxCollider>(Vec2{thick, limb.length});
+    box->SetOffset({0, limb.up ? limb.length / 2 : -limb.length / 2});
     box->SetMaterial(kSkin);
 }
 
@@ -104,40 +104,40 @@ StickFigure::Parts StickFigure::Build(Object& root, const Options& options) {
     std::array<Vec2, kPartCount> at{};
     std::array<float, kPartCount> turn{};
     float mirror = options.mirrored ? -1.0f : 1.0f;
-    for (const Spec& spec : kSpecs) {
-        size_t i = size_t(spec.part);
-        Vec2 pivot{spec.pivot.x * mirror, spec.pivot.y};
-        float angle = spec.angle * mirror;
-        if (spec.parent) {
-            size_t up = size_t(*spec.parent);
+    for (const Limb& limb : kLimbs) {
+        size_t i = size_t(limb.part);
+        Vec2 pivot{limb.pivot.x * mirror, limb.pivot.y};
+        float angle = limb.angle * mirror;
+        if (limb.parent) {
+            size_t up = size_t(*limb.parent);
             at[i] = at[up] + pivot.Rotated(turn[up]);
             turn[i] = turn[up] + angle;
         } else {
             at[i] = pivot;
             turn[i] = angle;
         }
-        Object* parent = options.nested && spec.parent ? out[*spec.parent] : &root;
-        Object* o = parent->CreateChild(Name(spec.part));
+        Object* parent = options.nested && limb.parent ? out[*limb.parent] : &root;
+        Object* o = parent->CreateChild(Name(limb.part));
         o->tag = options.tag;
         o->layer = options.physicsLayer;
         o->SetLocalPosition(options.nested ? pivot : at[i]);
         o->SetLocalRotation(options.nested ? angle : turn[i]);
         auto* body = o->AddComponent<Rigidbody>(options.bodyType);
-        body->SetMass(spec.mass);
+        body->SetMass(limb.mass);
         body->SetLinearDrag(0.5f);
         body->SetAngularDrag(1);
-        AddShape(*o, spec);
+        AddShape(*o, limb);
         auto* art = o->AddComponent<ShapeRenderer>();
         art->sortingLayer = kFigureLayer;
-        art->order = spec.behind ? -1 : spec.part == P::HEAD ? 2 : 0;
-        art->picture = spec.part == P::HEAD ? HeadPicture(options.seat) : LimbPicture(options.seat, spec);
-        if (spec.parent) {
+        art->order = limb.behind ? -1 : limb.part == P::HEAD ? 2 : 0;
+        art->picture = limb.part == P::HEAD ? HeadPicture(options.seat) : LimbPicture(options.seat, limb);
+        if (limb.parent) {
             auto* hinge = o->AddComponent<HingeJoint>();
-            hinge->SetConnectedBody(out[*spec.parent]->GetComponent<Rigidbody>());
-            hinge->SetLimits(spec.lower, spec.upper);
+            hinge->SetConnectedBody(out[*limb.parent]->GetComponent<Rigidbody>());
+            hinge->SetLimits(limb.lower, limb.upper);
             hinge->SetUseLimits(true);
         }
-        out.part[size_t(spec.part)] = o;
+        out.part[size_t(limb.part)] = o;
     }
     out.hand = out[P::LOWER_RIGHT_ARM]->CreateChild("Hand");
     out.hand->SetLocalPosition({0, -0.38f});
