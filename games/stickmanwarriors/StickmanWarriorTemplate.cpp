@@ -42,7 +42,7 @@ const Color kWood = Color::Hex(0x9C6B3F), kWoodDark = Color::Hex(0x6A4526);
 const Color kSteel = Color::Hex(0xD8DEF0), kSteelDark = Color::Hex(0x8A93C0);
 
 // What a weapon is made of, running from the fist along -y.
-struct WeaponSpec {
+struct WeaponKind {
     const char* name;
     int damage;
     float mass;
@@ -51,7 +51,7 @@ struct WeaponSpec {
     std::vector<Vec2> headShape;  // the striking end's outline, if it is not the shaft itself
 };
 
-std::vector<WeaponSpec> Weapons() {
+std::vector<WeaponKind> Weapons() {
     return {
         {"Sword", 10, 0.4f, 1.0f,
          Picture{Shape::Rect({0.08f, 0.2f}, kWoodDark).At({0, -0.1f}), Shape::Rect({0.3f, 0.06f}, kSteelDark).At({0, -0.2f}),
@@ -73,24 +73,24 @@ std::vector<WeaponSpec> Weapons() {
     };
 }
 
-Template WeaponTemplate(const WeaponSpec& spec) {
-    return [spec](Object& root) {
-        root.name = spec.name;
+Template WeaponTemplate(const WeaponKind& kind) {
+    return [kind](Object& root) {
+        root.name = kind.name;
         auto* body = root.AddComponent<Rigidbody>();
-        body->SetMass(spec.mass);
+        body->SetMass(kind.mass);
         body->SetAngularDrag(1);
-        auto* shaft = root.AddComponent<BoxCollider>(Vec2{0.08f, spec.length});
-        shaft->SetOffset({0, -spec.length / 2});
+        auto* shaft = root.AddComponent<BoxCollider>(Vec2{0.08f, kind.length});
+        shaft->SetOffset({0, -kind.length / 2});
         shaft->SetMaterial({0.3f, 0.1f});
-        if (!spec.headShape.empty()) root.AddComponent<PolygonCollider>(spec.headShape);
-        auto* art = TablePieces::Paint(root, kWeaponLayer, spec.picture);
+        if (!kind.headShape.empty()) root.AddComponent<PolygonCollider>(kind.headShape);
+        auto* art = TablePieces::Paint(root, kWeaponLayer, kind.picture);
         art->shadow = true;
         auto* grip = root.AddComponent<HingeJoint>();
         grip->SetLimits(0, 0);
         grip->SetUseLimits(true);
         auto* weapon = root.AddComponent<Weapon>();
-        weapon->weaponName = spec.name;
-        weapon->damage = spec.damage;
+        weapon->weaponName = kind.name;
+        weapon->damage = kind.damage;
     };
 }
 
@@ -168,7 +168,7 @@ void BuildStickmanWarriorTemplate(Object& root) {
     SideViewArena::Build(root, kArena);
 
     std::vector<Template> weapons;
-    for (const WeaponSpec& spec : Weapons()) weapons.push_back(WeaponTemplate(spec));
+    for (const WeaponKind& kind : Weapons()) weapons.push_back(WeaponTemplate(kind));
     for (int seat = 0; seat < 4; ++seat) {
         FightRoundMaster::FighterSeat& wiring = game->fighterSeats[size_t(seat)];
         wiring.playerPrefab = StickmanTemplate(seat, weapons);
