@@ -12,7 +12,8 @@
 #include "games/common/PartyGameMaster.h"
 #include "match/GameMaster.h"
 #include "match/GameRegistry.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
+#include "platform/base/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "tests/StillBallWatch.h"
@@ -33,7 +34,7 @@ struct Round {
 Round PlayRound(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     std::string dir = "/tmp/cp-bench-data";
     std::filesystem::create_directories(dir);
-    cp::Engine engine;
+    cp::StandardEngine engine;
     engine.OpenStorage(dir);
     engine.random().Seed(seed);
     cp::CommandLine cl;
@@ -47,7 +48,8 @@ Round PlayRound(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     engine.LoadScene("Game");
     Round r;
     bool reported = false;
-    GM::Instance->onRoundReported.Add([&](const cp::PlayerScoreList& scores, bool) {
+    cp::Alive listener;
+    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) {
         for (cp::PLAYER p : cp::kAllPlayers) r.points += scores.Get(p);
         reported = true;
     });

@@ -42,8 +42,8 @@ void OddSoccerPlayer::SetUp(Button* button, Label* text, PLAYER playerID, Object
     controlButton = button;
     if (button) {
         subscribed_ = button;
-        pressToken_ = button->onPress.Add([this] { Shoot(); });
-        releaseToken_ = button->onRelease.Add([this] { Jump(); });
+        pressToken_ = button->onPress.Add(*this, [this] { Shoot(); });
+        releaseToken_ = button->onRelease.Add(*this, [this] { Jump(); });
     }
     scoreText = text;
     if (text) text->text = std::to_string(0);

@@ -15,7 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/physics/BoxCollider.h"

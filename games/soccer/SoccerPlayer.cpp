@@ -46,7 +46,7 @@ void SoccerPlayer::SetUp(Joystick* stick, Label* text, PLAYER playerID, const Ro
     joystick = stick;
     if (stick && !isBOT) {
         subscribed_ = stick;
-        releaseToken_ = stick->onRelease.Add([this] { HandleTouchUpEvent(); });
+        releaseToken_ = stick->onRelease.Add(*this, [this] { HandleTouchUpEvent(); });
     }
     scoreText = text;
     startPosition = object().Position();

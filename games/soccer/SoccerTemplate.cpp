@@ -17,7 +17,7 @@
 #include "platform/draw/Animator.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Joystick.h"
 #include "platform/physics/BoxCollider.h"
