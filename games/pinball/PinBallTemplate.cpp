@@ -79,8 +79,8 @@ const Bumper kBumpers[] = {{{3.0f, 0}, 0.45f}, {{1.7f, 2.2f}, 0.35f}, {{1.7f, -2
 const Bumper kExtraBumpers[] = {{{0, 2.2f}, 0.4f}, {{0, -2.2f}, 0.4f}};
 
 // What the bots watch: where the ball comes from towards a flipper (the top one; mirrored for the others).
-constexpr Vec2 kDetectorCentre{4.1f, 1.1f};
-constexpr Vec2 kDetectorSize{2.0f, 2.2f};
+constexpr Vec2 kDetectorCentre{5.2f, 0.8f};
+constexpr Vec2 kDetectorSize{1.4f, 1.2f};
 
 struct FlipperSpot {
     FT type;
