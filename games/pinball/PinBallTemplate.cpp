@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "games/common/CornerSeats.h"
 #include "games/common/TableOverlay.h"
 #include "games/common/TablePieces.h"
 #include "games/pinball/Ball_PinBall.h"
@@ -17,11 +16,8 @@
 #include "panels/IconKit.h"
 #include "platform/base/SeatStyle.h"
 #include "platform/core/Object.h"
-#include "platform/draw/Glow.h"
 #include "platform/draw/ParticleBurst.h"
 #include "platform/draw/ShapeRenderer.h"
-#include "platform/draw/TrailRenderer.h"
-#include "platform/overlay/Canvas.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/HingeJoint.h"
@@ -241,15 +237,7 @@ void BuildGoalEffect(Object& root) {
 }
 
 void BuildOverlay(Object& root, PinBallGameMaster& game) {
-    Object* canvas = TableOverlay::MakeCanvas(root);
-    game.canvas = canvas->GetComponent<Canvas>();
-    for (const CornerSeat& s : kCornerSeats) {
-        int seat = int(s.seat);
-        game.seats[size_t(seat)].control = &TableOverlay::SeatButton(*canvas, seat, s.control, s.facing)->object();
-        game.seats[size_t(seat)].scoreText = TableOverlay::ScoreBadge(*canvas, seat, s.badge, s.facing);
-    }
-    game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", kBottomClock, 0);
-    game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", kTopClock, 180);
+    Object* canvas = TableOverlay::CornerButtonCanvas(root, game);
     // Over the flippers and the goal behind them, where the ball has just gone.
     game.goalPanelTrans = TableOverlay::GoalBanner(*canvas, 2 * kPivot.y * TableOverlay::kPerWorldUnit,
                                                    (kPivot.x + kHalfL) / 2 * TableOverlay::kPerWorldUnit);
@@ -263,16 +251,8 @@ void BuildPinBallBall(Object& root) {
     body->SetBullet(true);
     body->SetAngularDrag(0.5f);
     root.AddComponent<CircleCollider>(kBallRadius)->SetMaterial(kBallSurface);
-    auto* trail = root.AddComponent<TrailRenderer>();
-    trail->sortingLayer = BALL;
-    trail->time = 0.2f;
-    trail->startWidth = 1.6f * kBallRadius;
-    trail->startColor = Color::Hex(0xC9D6FF, 0.45f);
-    trail->endColor = Color::Hex(0xC9D6FF, 0);
-    auto* glow = root.AddComponent<Glow>();
-    glow->sortingLayer = BALL;
-    glow->radius = 0.8f;
-    glow->color = Color::Hex(0xC9D6FF, 0.3f);
+    TablePieces::Trail(root, BALL, 0.2f, 1.6f * kBallRadius, Color::Hex(0xC9D6FF, 0.45f));
+    TablePieces::Halo(root, BALL, 0.8f, Color::Hex(0xC9D6FF, 0.3f));
     TablePieces::Paint(root, BALL,
                        Picture{Shape::Circle(kBallRadius, Color::Hex(0xDDE3F2))
                                    .RadialGradient(Color::Hex(0x8A93C0))
