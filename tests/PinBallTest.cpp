@@ -371,3 +371,19 @@ TEST_F(PinBallTest, ABotFlipsAfterItsLevelsDelayAndLetsGoHalfASecondLater) {
         }
     }
 }
+
+TEST_F(PinBallTest, ABallSqueezedOffTheTableIsServedAgainForNothing) {
+    Seats(PM::TWO_PLAYER, 0);
+    CreateInCountdown();
+    ToPlay();
+    Object* lost = Ball();
+    BallBody()->SetPosition({2, -4.6f});
+    Frames(2);
+    ASSERT_NE(Ball(), nullptr);
+    EXPECT_NE(Ball(), lost);
+    EXPECT_LT(Ball()->Position().Length(), 0.5f) << "from the middle";
+    for (P p : kAllPlayers) EXPECT_EQ(Score(p), 0);
+    int warned = 0;
+    for (const std::string& line : logLines) warned += line.starts_with("Pinball: the ball left the table at 2.0") ? 1 : 0;
+    EXPECT_EQ(warned, 1);
+}

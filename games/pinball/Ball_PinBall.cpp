@@ -1,5 +1,7 @@
 #include "games/pinball/Ball_PinBall.h"
 
+#include <cmath>
+
 #include "games/common/SpeedLimit.h"
 #include "games/pinball/PinBallGameMaster.h"
 #include "platform/core/Object.h"
@@ -17,6 +19,9 @@ void Ball_PinBall::FixedUpdate() {
     // The world pulls towards -x: flipped on the right half, each half drains to its own end.
     body->SetGravityScale(body->Position().x > 0 ? -1.0f : 1.0f);
     NudgeWhenResting(time().fixedDeltaTime);
+    Vec2 at = body->Position();
+    if (std::abs(at.x) > tableHalfSize.x || std::abs(at.y) > tableHalfSize.y)
+        if (PinBallGameMaster* game = PinBallGameMaster::Instance) game->BallLost(object());
 }
 
 void Ball_PinBall::NudgeWhenResting(float dt) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/base/Handle.h"
+#include "platform/base/Vec2.h"
 #include "platform/core/Component.h"
 
 namespace cp {
@@ -9,7 +10,7 @@ class Rigidbody;
 // The pinball. Each physics step it is held to `maxSpeed` and pulled towards
 // the end of the half it is in; a ball that lies still too long (cradled on a
 // raised flipper, say) is given a push back towards the middle. It scores when
-// it rolls into a goal.
+// it rolls into a goal; one squeezed off the table is served again.
 class Ball_PinBall : public Component {
 public:
     static constexpr float kRestSpeed = 0.4f;
@@ -17,6 +18,7 @@ public:
     static constexpr float kNudgeSpeed = 7;
 
     float maxSpeed = 35;
+    Vec2 tableHalfSize{8, 5};  // beyond it the ball is off the table
 
     Rigidbody* Body() const { return body_.Get(); }
 

@@ -2,6 +2,7 @@
 
 #include "games/pinball/BallDetector.h"
 #include "games/pinball/Flipper.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -138,6 +139,14 @@ void PinBallGameMaster::BallInGoal(Object& ball, const std::string& goal) {
         audio().PlaySound("goal", engine().random().Range(0.8f, 1.2f), 0.8f);
     }
     scene().Destroy(&ball);
+}
+
+void PinBallGameMaster::BallLost(Object& ball) {
+    if (ball.IsDestroyed()) return;
+    Log::Warning("Pinball: the ball left the table at " + std::to_string(ball.Position().x) + ", " +
+                 std::to_string(ball.Position().y) + "; served again");
+    scene().Destroy(&ball);
+    CreateBall();
 }
 
 void PinBallGameMaster::IncreaseScore(TEAM team) {

@@ -55,6 +55,8 @@ public:
     void CreateBall();
     // Called by the ball that went into `goal` ("GoalLeft" or "GoalRight").
     void BallInGoal(Object& ball, const std::string& goal);
+    // Called by a ball that left the table: it goes, and another is served at once.
+    void BallLost(Object& ball);
     // The BLUE pair scores in the left goal, the RED pair in the right.
     void IncreaseScore(TEAM team);
     void ShowBouncies();

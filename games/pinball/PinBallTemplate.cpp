@@ -259,7 +259,7 @@ void BuildPinBallBall(Object& root) {
                                    .Outline(Color::Hex(0x5A6396), 0.03f),
                                Shape::Circle(kBallRadius * 0.35f, Color::White()).At({-0.07f, 0.07f})})
         ->shadow = true;
-    root.AddComponent<Ball_PinBall>();
+    root.AddComponent<Ball_PinBall>()->tableHalfSize = {kHalfL + kRim + kPocket + kPocketWall + 0.3f, kHalfH + kRim};
 }
 
 void BuildPinBallTemplate(Object& root) {
