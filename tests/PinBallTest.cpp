@@ -12,6 +12,7 @@
 #include "games/pinball/PinBallGameMaster.h"
 #include "games/pinball/PinBallTemplate.h"
 #include "platform/base/SeatStyle.h"
+#include "platform/draw/ParticleBurst.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Label.h"
@@ -216,6 +217,8 @@ TEST_F(PinBallTest, GoalsScoreForBothSeatsOfThePairAndANewBallComesASecondLater)
         for (P p : kAllPlayers) EXPECT_EQ(Score(p), (p == c.a || p == c.b) ? 1 : 0) << PlayerName(p);
         EXPECT_EQ(game->SeatOf(c.a).scoreText->text, "1");
         EXPECT_EQ(game->SeatOf(c.b).scoreText->text, "1") << "even for a seat that is away";
+        auto bursts = [&] { return game->object().GetComponentsInChildren<ParticleBurst>().size(); };
+        EXPECT_EQ(bursts(), 1u) << "a burst where the goal was scored";
         Object* banner = game->goalPanelTrans.Get();
         Seconds(0.4f);
         EXPECT_NEAR(banner->LocalPosition().x, c.banner == GoalPanel::Position::LEFT ? -banner->GetComponent<GoalPanel>()->sideX
@@ -225,6 +228,7 @@ TEST_F(PinBallTest, GoalsScoreForBothSeatsOfThePairAndANewBallComesASecondLater)
         Seconds(0.4f);
         EXPECT_EQ(Ball(), nullptr);
         Seconds(0.3f);
+        EXPECT_EQ(bursts(), 0u) << "gone after a second";
         ASSERT_NE(Ball(), nullptr) << "a new ball a second after the goal";
         EXPECT_LT(Ball()->Position().Length(), 1.5f) << "from the middle";
         EXPECT_FALSE(game->isShownBouncies) << "first half";

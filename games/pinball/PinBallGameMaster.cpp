@@ -159,7 +159,7 @@ void PinBallGameMaster::IncreaseScore(TEAM team) {
 
 void PinBallGameMaster::CreateGoalVfx(Vec2 at) {
     if (!goalEffect) return;
-    scene().Destroy(scene().Instantiate(goalEffect, &object(), at), kGoalEffectLife);
+    scene().Instantiate(goalEffect, &object(), at);
 }
 
 // ---------------------------------------------------------------- bumpers

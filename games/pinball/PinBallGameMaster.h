@@ -36,7 +36,7 @@ public:
     std::array<Handle<Flipper>, 4> flippers;  // by Flipper::TYPE
     Template ballTemplate;
     Handle<Object> currentBall;
-    Template goalEffect;  // may be empty
+    Template goalEffect;  // may be empty; it goes by itself after kGoalEffectLife
     std::array<Handle<BallDetector>, 4> ballDetectors;  // by BALL_DETECTOR
 
     // The "flip" and "release" signals of each colour, by PLAYER; each flipper hears its own colour's.

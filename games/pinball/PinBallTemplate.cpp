@@ -24,6 +24,7 @@
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/AudioManager.h"
+#include "services/AutoDestroy.h"
 
 namespace cp {
 
@@ -234,6 +235,7 @@ void BuildGoalEffect(Object& root) {
     burst->speedMax = 5;
     burst->startColor = Color::Hex(0xFFE69A);
     burst->endColor = Color::Hex(0xF2C94C, 0);
+    root.AddComponent<AutoDestroy>()->lifeTime = PinBallGameMaster::kGoalEffectLife;
 }
 
 void BuildOverlay(Object& root, PinBallGameMaster& game) {
