@@ -291,13 +291,14 @@ void BuildPinBallTemplate(Object& root) {
     BuildOverlay(root, *game);
 }
 
-// Two flippers under a ball, a bumper above.
+// Two flippers under a steel ball, a bumper above.
 Picture PinBallIcon() {
     using namespace IconKit;
-    return Add(Picture{Out(Shape::Circle(0.15f, kYellow)).At({0, 0.24f}), Shape::Circle(0.06f, kWhite).At({0, 0.24f}),
-                       Out(Stick({-0.42f, -0.14f}, {-0.1f, -0.32f}, 0.14f, kBlue)),
-                       Out(Stick({0.42f, -0.14f}, {0.1f, -0.32f}, 0.14f, kRed))},
-               Ball(kWhite, 0.12f, {0.04f, -0.04f}));
+    return {Out(Shape::Circle(0.15f, kYellow)).At({-0.06f, 0.28f}), Shape::Circle(0.06f, kWhite).At({-0.06f, 0.28f}),
+            Out(Stick({-0.44f, -0.12f}, {-0.1f, -0.32f}, 0.14f, kBlue)),
+            Out(Stick({0.44f, -0.12f}, {0.1f, -0.32f}, 0.14f, kRed)),
+            Out(Shape::Circle(0.12f, kWhite).RadialGradient(kGrey)).At({0.1f, 0.0f}),
+            Shape::Circle(0.04f, kWhite).At({0.07f, 0.04f})};
 }
 
 GameInfo PinBallInfo() { return GameInfo::Of("Pinball", BuildPinBallTemplate, PinBallIcon); }
