@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PartyGameFixture.h"
+#include "StillBallWatch.h"
 #include "games/common/TableOverlay.h"
 #include "games/soccer/Ball_Soccer.h"
 #include "games/soccer/SoccerGameMaster.h"
@@ -229,18 +230,21 @@ TEST_F(SoccerTest, AGoalClearsPossessionSoTheOldCarrierCannotKickTheBallAway) {
     EXPECT_FALSE(BoxIgnoresBall(P::BLUE));
     EXPECT_EQ(Ball()->object().Parent(), &game->object()) << "back on the pitch";
     EXPECT_EQ(BallBody()->Type(), BodyType::DYNAMIC);
+    int losses = CountLog("BLUE => LoseTheBall...");
 
-    // After the restart RED takes the ball; BLUE lets go of its stick (which would shoot a ball it held).
+    // After the restart the ball is loose at the centre. BLUE lets go of its stick, which shoots a
+    // ball it holds: a stale carrier would send the loose ball off from across the pitch.
     Seconds(7.2f);
     ASSERT_EQ(Ball()->GetState(), BallState::PLAY);
-    SoccerPlayer* red = Footballer(P::RED);
-    GiveBall(P::RED, {-0.6f, 0}, -90);
+    Vec2 centre = Ball()->object().Position();
     Key("A", false);
     Frames(3);
-    EXPECT_EQ(Ball()->GetPlayerHolding(), red);
-    EXPECT_EQ(Ball()->object().Parent(), &red->object());
-    EXPECT_LT(Vec2::Distance(Ball()->object().Position(), red->ballPoint->Position()), 0.05f);
     EXPECT_EQ(CountLog("BLUE => Shoot..."), 0);
+    EXPECT_LT(Vec2::Distance(Ball()->object().Position(), centre), 0.05f) << "nobody kicked it from afar";
+    SoccerPlayer* red = Footballer(P::RED);
+    GiveBall(P::RED, {-0.6f, 0}, -90);
+    EXPECT_EQ(Ball()->object().Parent(), &red->object());
+    EXPECT_EQ(CountLog("BLUE => LoseTheBall..."), losses) << "BLUE had nothing more to lose";
 }
 
 TEST_F(SoccerTest, AGoalInTheLastSevenSecondsEndsTheRoundWithTheBallInTheNet) {
@@ -293,4 +297,43 @@ TEST_F(SoccerTest, ABotFallsBackHomeWhileItsTeamMateHasTheBall) {
     EXPECT_LT(Vec2::Distance(yellow->object().Position(), yellow->startPosition), SoccerPlayer::kHomeRadius);
     EXPECT_EQ(yellow->movementState, SoccerPlayer::MovementState::STOP);
     EXPECT_GE(CountLog("Defense => AI"), 1);
+}
+
+// Bots chase, carry and shoot at every level and the ball never lies idle; EASY bots hold the
+// ball 2 s for their first shot only and half a second to a second after that, so they shoot
+// about twice as often.
+TEST_F(SoccerTest, AllBotRoundsScoreTheBallNeverLiesIdleAndEasyBotsShootSooner) {
+    struct Figures {
+        int goals = 0, shots = 0;
+        double longestStill = 0;
+    };
+    auto play = [this](GameMaster::DIFFICULTY_LEVEL level) {
+        Figures f;
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            Fresh();
+            AllBots(level);
+            gm->gameMode = GameMaster::GAME_MODE::TOURNAMENT;  // the level as chosen
+            engine.random().Seed(seed);
+            logLines.clear();
+            Create();
+            game = SoccerGameMaster::Instance;
+            StillBallWatch watch;
+            for (int i = 0; i < 70 * 30 && game->gameState != GS::END_ROUND; ++i) {
+                Frames(1, 1.0f / 30);
+                watch.Sample(Ball()->object().Position(), scene().clock().time, game->IsPlaying());
+            }
+            EXPECT_EQ(game->gameState, GS::END_ROUND);
+            for (P p : kAllPlayers) f.goals += Score(p);
+            for (const std::string& line : logLines) f.shots += line.ends_with("=> Shoot...") ? 1 : 0;
+            f.longestStill = std::max(f.longestStill, watch.Longest());
+        }
+        f.goals /= 2;  // each goal credits both members of the pair
+        return f;
+    };
+    Figures easy = play(GameMaster::DIFFICULTY_LEVEL::EASY), hard = play(GameMaster::DIFFICULTY_LEVEL::HARD);
+    for (const Figures& f : {easy, hard}) {
+        EXPECT_GE(f.goals, 10) << "five rounds";
+        EXPECT_LT(f.longestStill, 10);
+    }
+    EXPECT_GT(easy.shots, hard.shots * 5 / 4) << "easy " << easy.shots << " shots, hard " << hard.shots;
 }

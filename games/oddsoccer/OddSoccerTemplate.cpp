@@ -30,10 +30,10 @@ namespace cp {
 namespace {
 
 // The pitch seen from the side, in world units; the ground's top is at y = kGround.
-constexpr float kGround = -3.0f;
+constexpr float kGround = -3.3f;
 constexpr float kEdge = 8.9f;        // the screen's side
 constexpr float kPost = 7.5f;        // the goal line
-constexpr float kGoalHeight = 2.3f;  // its roof stays clear of the pause button
+constexpr float kGoalHeight = 2.2f;  // with its roof, clear of the pause button beside it
 constexpr float kSky = 6.5f;         // above the screen: out of play
 constexpr float kBallRadius = 0.3f;
 
@@ -126,10 +126,10 @@ void BuildGoal(Object& root, float side, const char* sensor) {
     Solid(*goal, "Net", {{side * back, kGround}, {side * (back + 1), kGround}, {side * (back + 1), top}, {side * back, top}},
           kFrame, PITCH);
     Solid(*goal, "GoalRoof",
-          {{side * (kPost - 0.1f), top}, {side * (back + 1), top + 0.35f}, {side * (back + 1), top + 0.65f},
+          {{side * (kPost - 0.1f), top}, {side * (back + 1), top + 0.15f}, {side * (back + 1), top + 0.4f},
            {side * (kPost - 0.1f), top + 0.15f}},
           kFrame, PITCH);
-    Solid(*goal, "Border", {{side * back, top + 0.35f}, {side * (back + 1), top + 0.35f}, {side * (back + 1), kSky + 1},
+    Solid(*goal, "Border", {{side * back, top + 0.15f}, {side * (back + 1), top + 0.15f}, {side * (back + 1), kSky + 1},
                             {side * back, kSky + 1}},
           Color::Hex(0x4A5488), PITCH);
     Area(*goal, sensor, {side * (kPost + kEdge) / 2 + side * 0.2f, kGround + (kGoalHeight - 0.4f) / 2},
