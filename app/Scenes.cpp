@@ -7,16 +7,15 @@
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
 #include "app/SoakRunner.h"
+#include "games/scenekit/OwnSceneRegistry.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
 #include "panels/TransitionPanel.h"
-#include "platform/overlay/Button.h"
 #include "platform/draw/Camera.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"
-#include "platform/overlay/Panel.h"
 #include "platform/overlay/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "services/AudioMaster.h"
@@ -114,26 +113,17 @@ void BuildMain(Scene& s, const CommandLine& options) {
     }
 }
 
-// Pool and sea battle come later; until then a sign and the way home.
-void BuildSeparateGame(Scene& s, const std::string& title) {
-    Object* canvas = OverlayRoot(s);
-    Object* card = Element(canvas, "Card", {1100, 600}, {});
-    card->AddComponent<Panel>();
-    Text(card, title, 110, {0, 140});
-    Text(card, "is on its way", 56, {0, 10});
-    Object* home = Element(card, "Home", {360, 140}, {0, -170});
-    auto* button = home->AddComponent<Button>();
-    auto* img = home->AddComponent<Image>();
-    img->color = Color::Hex(0x27AE60);
-    img->cornerRadius = 30;
-    img->shadow = true;
-    Text(home, "Home", 56, {});
-    AddLoader(s, canvas);
-    button->onClick += [] {
-        if (LoadScene::Instance) LoadScene::Instance->Load("Game");
+// A game with a scene of its own builds it; the program adds its loader. A
+// headless demo started in that scene ends once its game has been played.
+void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options) {
+    OwnSceneOptions o;
+    o.demo = options.demo || options.soak > 0;
+    bool oneGame = options.headless && options.demo && options.soak == 0 && options.scene == own.name;
+    o.loadScene = [oneGame, engine = &s.engine()](const std::string& name) {
+        if (oneGame) engine->Quit(0);
+        else if (LoadScene::Instance) LoadScene::Instance->Load(name);
     };
-    BuildCurtain(s);
-    s.CreateObject("Opener")->AddComponent<OpenCurtain>();
+    AddLoader(s, own.build(s, o));
 }
 
 }  // namespace
@@ -147,8 +137,8 @@ void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run
     };
     engine.RegisterScene("Loading", withChaos(BuildLoading));
     engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
-    engine.RegisterScene("Pool8BallGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
-    engine.RegisterScene("SeaBattleGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
+    for (const OwnSceneInfo& own : OwnSceneRegistry::Scenes())
+        engine.RegisterScene(own.name, withChaos([options, own](Scene& s) { BuildOwnScene(s, own, options); }));
 }
 
 }  // namespace cp

@@ -1,0 +1,137 @@
+#include "games/scenekit/OwnSceneMaster.h"
+
+#include "panels/TransitionPanel.h"
+#include "platform/base/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
+
+namespace cp {
+
+namespace {
+Routine Delayed(float seconds, std::function<void()> fn) {
+    co_await WaitSeconds{seconds};
+    fn();
+}
+}  // namespace
+
+void OwnSceneMaster::Awake() { Instance = this; }
+
+void OwnSceneMaster::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void OwnSceneMaster::Start() {
+    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
+    audio();
+    SubcribeUiEvent();
+    HideAllPanels();
+    ShowHomeMenu();
+}
+
+AudioManager& OwnSceneMaster::audio() {
+    if (!audioManager) audioManager = GetComponent<AudioManager>();
+    if (!audioManager) audioManager = object().AddComponent<AudioManager>();
+    return *audioManager;
+}
+
+void OwnSceneMaster::Wire(const Handle<Button>& button, std::function<void()> fn) {
+    Button* b = button.Get();
+    if (!b) return;
+    b->onClick += [self = Handle<OwnSceneMaster>(this), fn = std::move(fn)] {
+        if (!self) return;
+        self->audio().PlaySound("click");
+        fn();
+    };
+}
+
+void OwnSceneMaster::After(float seconds, std::function<void()> fn) { StartRoutine(Delayed(seconds, std::move(fn))); }
+
+void OwnSceneMaster::StopPendingSteps() { StopAllRoutines(); }
+
+void OwnSceneMaster::SubcribeUiEvent() {
+    Wire(exitGameButton, [this] { ExitGame(); });
+    Wire(pauseButton, [this] { PauseGame(); });
+    Wire(resumeButton_Pausing, [this] { ResumeGame(); });
+}
+
+void OwnSceneMaster::Show(const Handle<Object>& panel, bool on) {
+    if (Object* o = panel.Get()) o->SetActive(on);
+}
+
+bool OwnSceneMaster::IsShown(const Handle<Object>& panel) const {
+    Object* o = panel.Get();
+    return o && o->ActiveInHierarchy();
+}
+
+bool OwnSceneMaster::IsPausedByMenu() const { return IsShown(pausingPanelTrans) && scene().clock().timeScale == 0; }
+
+void OwnSceneMaster::HideAllPanels() {
+    for (const Handle<Object>* panel : {&homeMenuPanelTrans, &pauseControlPanelTrans, &pausingPanelTrans,
+                                        &playingPanelTrans, &winnerPanelTrans, &endMatchPanelTrans})
+        Show(*panel, false);
+}
+
+void OwnSceneMaster::ShowHomeMenu() { Show(homeMenuPanelTrans, true); }
+
+void OwnSceneMaster::ExitGame() {
+    if (options.loadScene)
+        options.loadScene("Game");
+    else
+        engine().LoadScene("Game");
+}
+
+void OwnSceneMaster::PauseGame() {
+    Show(pauseControlPanelTrans, false);
+    Show(pausingPanelTrans, true);
+    scene().clock().timeScale = 0;
+}
+
+void OwnSceneMaster::ResumeGame() {
+    Show(pauseControlPanelTrans, true);
+    Show(pausingPanelTrans, false);
+    scene().clock().timeScale = 1;
+}
+
+void OwnSceneMaster::Vibrate() { engine().device().Vibrate(-1); }
+
+void OwnSceneMaster::ShowWinner() {
+    Show(winnerPanelTrans, true);
+    Show(blueWinnerTextTrans, false);
+    Show(redWinnerTextTrans, false);
+    PlayerScoreList sorted = GetSortedPlayerScoreList();
+    if (sorted.empty()) return;
+    PLAYER winner = sorted.begin()->first;
+    if (winner != PLAYER::BLUE && winner != PLAYER::RED) return;
+    const Handle<Object>& text = winner == PLAYER::BLUE ? blueWinnerTextTrans : redWinnerTextTrans;
+    if (Label* score = finalScoreText.Get())
+        score->text = std::to_string(playerScoreList.Get(PLAYER::BLUE)) + " : " +
+                      std::to_string(playerScoreList.Get(PLAYER::RED));
+    if (Object* o = text.Get()) {
+        o->SetActive(true);
+        scene().tweens().KillAll(o);
+        o->SetLocalScale(1.0f);
+        Tweens::Pulse(o, 2, 0.3f, 10);
+    }
+}
+
+void OwnSceneMaster::AnnounceResult() {
+    PlayerScoreList sorted = GetSortedPlayerScoreList();
+    std::string winner = sorted.empty() ? "NONE" : PlayerName(sorted.begin()->first);
+    lastResult_ = std::string(SceneName()) + " => winner " + winner + " " +
+                  std::to_string(playerScoreList.Get(PLAYER::BLUE)) + "-" +
+                  std::to_string(playerScoreList.Get(PLAYER::RED));
+    ++gamesEnded_;
+    Log::Info(lastResult_);
+}
+
+void OwnSceneMaster::CloseGame() {
+    AnnounceResult();
+    Vibrate();
+    ShowWinner();
+    After(kEndMatchDelay, [this] { Show(endMatchPanelTrans, true); });
+    audio().StopMusic();
+}
+
+}  // namespace cp
