@@ -122,6 +122,7 @@ void BattleshipGameMaster::PlaceShip_BLUE() {
     Show(homeMenuPanelTrans, false);
     Show(placeShipPanelTrans, true);
     Show(bluePlaceShipPanel, true);
+    ShowPlaceShipButtons(PLAYER::BLUE);
     Show(redPlaceShipPanel, false);
     BattleMap *blue = blueBattleMap.Get(), *red = redBattleMap.Get();
     for (BattleMap* map : {blue, red})
@@ -134,6 +135,7 @@ void BattleshipGameMaster::PlaceShip_RED() {
     Show(placeShipPanelTrans, true);
     Show(bluePlaceShipPanel, false);
     Show(redPlaceShipPanel, true);
+    ShowPlaceShipButtons(PLAYER::RED);
     if (BattleMap* blue = blueBattleMap.Get()) blue->Hide();
     if (BattleMap* red = redBattleMap.Get()) red->ShowToPlace();
 }
@@ -174,12 +176,14 @@ Routine BattleshipGameMaster::AutoPlaceShip_RED() {
     StartRound();
 }
 
-void BattleshipGameMaster::HidePlaceShipButtonByPlayer(PLAYER player) {
+void BattleshipGameMaster::HidePlaceShipButtonByPlayer(PLAYER player) { ShowPlaceShipButtons(player, false); }
+
+void BattleshipGameMaster::ShowPlaceShipButtons(PLAYER player, bool on) {
     const Handle<Button>* button = player == PLAYER::BLUE ? &blueAutoPlaceButton
                                    : player == PLAYER::RED ? &redAutoPlaceButton
                                                            : nullptr;
     if (!button || !*button) return;
-    if (Object* parent = (*button)->object().Parent()) parent->SetActive(false);
+    if (Object* parent = (*button)->object().Parent()) parent->SetActive(on);
 }
 
 // ---------------------------------------------------------------- battle

@@ -66,6 +66,8 @@ public:
 private:
     void Play(PLAYER_MODE mode);
     void FinishPlacement(PLAYER player);
+    // The group holding a side's placement buttons.
+    void ShowPlaceShipButtons(PLAYER player, bool on = true);
     // Stops everything still to come of the game being left: the computer's
     // routines, the delayed turn display and the shots on their way.
     void StopPlay();

@@ -65,7 +65,7 @@ Picture Hit(float c) {
 }
 
 Picture ActiveFrame(float side) {
-    return {Shape::RoundedRect({side + 0.5f, side + 0.5f}, 0.3f, Color::Clear()).Outline(kGold, 0.09f)};
+    return {Shape::RoundedRect({side + 0.26f, side + 0.26f}, 0.2f, Color::Clear()).Outline(kGold, 0.08f)};
 }
 
 Picture AimStrip() { return {Shape::Rect({1, 1}, Color::Hex(0xFFE69A, 0.22f))}; }

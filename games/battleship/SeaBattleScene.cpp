@@ -84,11 +84,11 @@ Object* BuildSea(Object& map, const Side& side) {
     Object* sea = map.CreateChild("Grid");
     sea->SetPosition(side.origin + Vec2{kSide, kSide} * 0.5f);
     Paint(*sea, SEA, SeaBattleArt::Sea(BattleMap::kSize, kCell));
-    WorldText(*sea, std::string(SeatStyle::Of(int(side.seat)).name) + "'S FLEET", {0, kSide / 2 + 0.85f}, 0.55f)
+    WorldText(*sea, std::string(SeatStyle::Of(int(side.seat)).name) + "'S FLEET", {0, kSide / 2 + 1.05f}, 0.5f)
         ->style.color = SeatStyle::Of(int(side.seat)).light;
     for (int i = 0; i < BattleMap::kSize; ++i) {
         float at = -kSide / 2 + (float(i) + 0.5f) * kCell;
-        WorldText(*sea, std::string(1, char('A' + i)), {at, -kSide / 2 - 0.36f}, 0.3f)->color.a = 0.6f;
+        WorldText(*sea, std::string(1, char('A' + i)), {at, kSide / 2 + 0.42f}, 0.3f)->color.a = 0.6f;
         WorldText(*sea, std::to_string(i + 1), {-kSide / 2 - 0.38f, at}, 0.3f)->color.a = 0.6f;
     }
     return sea;
@@ -213,14 +213,17 @@ void BuildPlacement(Object* root, BattleshipGameMaster& game) {
         Object* card = Element(panel, std::string(s.name) + "PlaceShip", {720, 620}, {-side.overlayX, 0});
         Card(card, kSlate.WithAlpha(0.95f), 40)->raycastTarget = true;
         card->GetComponent<Image>()->outlineColor = s.color;
-        PanelKit::Picture(Element(card, "Seat", {110, 110}, {-250, 220}), Icons::SeatChip(seat));
-        Text(card, std::string(s.name) + ", place", 60, {60, 245}, {480, 80});
-        Text(card, "your fleet", 60, {60, 180}, {480, 80});
+        PanelKit::Picture(Element(card, "Seat", {110, 110}, {-200, 215}), Icons::SeatChip(seat));
+        Text(card, std::string(s.name) + "'S FLEET", 60, {70, 215}, {420, 90});
+        // What a person needs to place the fleet; hidden while the computer places its own.
+        Object* controls = Layer(card, "Controls");
         const char* hints[] = {"Drag a ship to move it", "Tap a ship to turn it", "Ships may not touch,",
                                "not even at a corner"};
-        for (int i = 0; i < 4; ++i) Text(card, hints[i], kSmall, {0, 80 - 48.0f * float(i)}, {660, 50})->style.color = kMist;
-        Button* shuffle = TextButton(card, "AutoPlace", {300, 130}, {-170, -220}, kViolet, "SHUFFLE", kButton, Icons::Replay());
-        Button* ready = TextButton(card, "Finish", {300, 130}, {170, -220}, kPlay, "READY", kButton, Icons::Play());
+        for (int i = 0; i < 4; ++i)
+            Text(controls, hints[i], 36, {0, 100 - 52.0f * float(i)}, {660, 54})->style.color = kMist;
+        Button* shuffle =
+            TextButton(controls, "AutoPlace", {300, 130}, {-170, -220}, kViolet, "SHUFFLE", kButton, Icons::Replay());
+        Button* ready = TextButton(controls, "Finish", {300, 130}, {170, -220}, kPlay, "READY", kButton, Icons::Play());
         (blue ? game.blueAutoPlaceButton : game.redAutoPlaceButton) = shuffle;
         (blue ? game.blueFinishPlaceShipButton : game.redFinishPlaceShipButton) = ready;
         (blue ? game.bluePlaceShipPanel : game.redPlaceShipPanel) = card;
