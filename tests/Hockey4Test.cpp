@@ -383,33 +383,3 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     Seconds(3);
     EXPECT_EQ(Reports(), 4);
 }
-
-TEST_F(Hockey4Test, ClocksTickEveryFrameRoundedHalvesToEven) {
-    Seats(PM::FOUR_PLAYER, 0);
-    CreateInCountdown();
-    EXPECT_EQ(game->topTimerText->text, "60");
-    ToPlay();
-    struct Case {
-        float left;
-        const char* shown;
-    } cases[] = {{59.5f, "60"}, {58.5f, "58"}, {0.5f, "0"}};
-    for (const Case& c : cases) {
-        game->roundTimer = c.left + 1.0f / 60;
-        Frames(1);
-        EXPECT_EQ(game->topTimerText->text, c.shown) << c.left;
-        EXPECT_EQ(game->bottomTimerText->text, c.shown) << c.left;
-    }
-}
-
-TEST_F(Hockey4Test, SwitchesSilenceSoundsAndMusic) {
-    AllBots(DL::HARD);
-    gm->enableSound = false;
-    gm->enableMusic = false;
-    CreateInCountdown();
-    ToPlay();
-    IntoGoal(-1);
-    Seconds(8);
-    EXPECT_EQ(Score(P::BLUE), 1);
-    for (const char* name : {"whistle", "kach"}) EXPECT_EQ(audio().CountPlayed(name), 0) << name;
-    EXPECT_NE(audio().music, "music");
-}

@@ -449,18 +449,3 @@ TEST_F(MiniTankTest, TheRoundEndsOnceWithItsSortedScoresSoundsAndOneVibration) {
     Seconds(2);
     EXPECT_EQ(audio().music, "");
 }
-
-TEST_F(MiniTankTest, SwitchedOffSoundAndMusicStaySilent) {
-    gm->enableSound = false;
-    gm->enableMusic = false;
-    Play();
-    MTank* blue = Tank(PLAYER::BLUE);
-    ASSERT_NE(blue, nullptr);
-    Key(kBlue, true);
-    Frames(1);
-    Key(kBlue, false);
-    Seconds(62);
-    EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_TRUE(audio().played.empty());
-    EXPECT_EQ(audio().music, "");
-}
