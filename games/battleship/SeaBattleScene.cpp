@@ -167,15 +167,6 @@ BattleMap* BuildMap(Object& root, const Side& side) {
 
 using namespace PanelKit;
 
-Object* SeatCard(Object* parent, const std::string& name, int seat, Vec2 size, Vec2 pos, const std::string& caption) {
-    const SeatStyle& s = SeatStyle::Of(seat);
-    Object* card = Element(parent, name, size, pos);
-    Card(card, s.color, 50)->outlineColor = s.dark;
-    PanelKit::Picture(Element(card, "Seat", {80, 80}, {-size.x / 2 + 60, 0}), Icons::SeatChip(seat));
-    Text(card, caption, 48, {40, 0}, {size.x - 120, size.y});
-    return card;
-}
-
 cp::Picture Arrow() {
     Color gold = Color::Hex(0xF7C948);
     return {Shape::Polygon({{-0.45f, -0.1f}, {0.1f, -0.1f}, {0.1f, -0.25f}, {0.45f, 0}, {0.1f, 0.25f}, {0.1f, 0.1f}, {-0.45f, 0.1f}},
@@ -191,8 +182,8 @@ void BuildPlaying(Object* root, BattleshipGameMaster& game) {
         int seat = int(side.seat);
         Label* score = TableOverlay::ScoreBadge(*panel, seat, {side.overlayX, -462}, 0);
         (side.seat == PLAYER::BLUE ? game.blueScoreText : game.redScoreText) = score;
-        Object* turn = SeatCard(panel, std::string(SeatStyle::Of(seat).name) + "Turn", seat, {460, 110}, {0, 462},
-                                std::string(SeatStyle::Of(seat).name) + " FIRES");
+        std::string name = SeatStyle::Of(seat).name;
+        Object* turn = OwnScenePanels::SeatBanner(panel, name + "Turn", seat, {460, 110}, {0, 462}, name + " FIRES");
         turn->SetActive(false);
         (side.seat == PLAYER::BLUE ? game.blueTurnPanel : game.redTurnPanel) = turn;
     }

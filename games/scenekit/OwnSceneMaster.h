@@ -42,7 +42,7 @@ public:
 
     virtual void SubcribeUiEvent();
     virtual void HideAllPanels();
-    void PauseGame();
+    virtual void PauseGame();
     void ResumeGame();
     void ShowWinner();
     // Highest first; equal scores keep the order the seats were entered in (BLUE before RED).

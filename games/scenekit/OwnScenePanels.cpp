@@ -1,5 +1,7 @@
 #include "games/scenekit/OwnScenePanels.h"
 
+#include <algorithm>
+
 #include "games/scenekit/OwnSceneMaster.h"
 #include "panels/Icons.h"
 #include "panels/MainOverlay.h"
@@ -24,6 +26,18 @@ Object* Overlay(Scene& scene) {
     root->AddComponent<RectTransform>()->Stretch();
     BuildCurtain(scene);
     return root;
+}
+
+Object* SeatBanner(Object* parent, const std::string& name, int seat, Vec2 size, Vec2 pos, const std::string& caption,
+                   float facing) {
+    const SeatStyle& s = SeatStyle::Of(seat);
+    Object* card = Element(parent, name, size, pos);
+    card->SetLocalRotation(facing);
+    Card(card, s.color, size.y / 2)->outlineColor = s.dark;
+    float chip = size.y * 0.75f;
+    PanelKit::Picture(Element(card, "Seat", {chip, chip}, {-size.x / 2 + size.y * 0.55f, 0}), Icons::SeatChip(seat));
+    Text(card, caption, std::min(54.0f, size.y * 0.45f), {size.y * 0.4f, 0}, {size.x - size.y * 1.1f, size.y});
+    return card;
 }
 
 void HomeMenu(Object* root, OwnSceneMaster& game, const std::string& title, const cp::Picture& picture,
@@ -64,12 +78,8 @@ void Winner(Object* root, OwnSceneMaster& game) {
     game.winnerPanelTrans = panel;
     Handle<Object>* texts[] = {&game.blueWinnerTextTrans, &game.redWinnerTextTrans};
     for (int seat = 0; seat < 2; ++seat) {
-        const SeatStyle& s = SeatStyle::Of(seat);
-        Object* banner = Element(panel, std::string(s.name) + "Winner", {440, 130}, {0, 80});
-        Image* card = Card(banner, s.color, 65);
-        card->outlineColor = s.dark;
-        PanelKit::Picture(Element(banner, "Seat", {100, 100}, {-155, 0}), Icons::SeatChip(seat));
-        Text(banner, std::string(s.name) + " WINS!", 54, {50, 0}, {310, 110});
+        std::string name = SeatStyle::Of(seat).name;
+        Object* banner = SeatBanner(panel, name + "Winner", seat, {440, 130}, {0, 80}, name + " WINS!");
         banner->SetActive(false);
         *texts[seat] = banner;
     }

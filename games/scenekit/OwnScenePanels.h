@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Handle.h"
+#include "platform/base/Vec2.h"
 #include "platform/draw/Picture.h"
 
 namespace cp {
@@ -26,6 +27,9 @@ struct PlayChoice {
 // The scene's cameras, its overlay root with a canvas, and the curtain it
 // starts behind. Returns the overlay root; what is built under it later lies on top.
 Object* Overlay(Scene& scene);
+// A card in a seat's colour with its chip and a caption, turned to face the seat (0 bottom, 180 top).
+Object* SeatBanner(Object* parent, const std::string& name, int seat, Vec2 size, Vec2 pos, const std::string& caption,
+                   float facing = 0);
 void HomeMenu(Object* root, OwnSceneMaster& game, const std::string& title, const Picture& picture,
               const std::vector<PlayChoice>& plays);
 void PauseControl(Object* root, OwnSceneMaster& game);
