@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "games/scenekit/OwnSceneMaster.h"
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
@@ -148,7 +149,9 @@ void ChaosMonkey::Check() {
     if (!run->failure.empty()) return;
     bool paused = scene().clock().timeScale == 0;
     UIMaster* ui = UIMaster::Instance;
-    if (paused && !(ui && ui->IsShown(UIMaster::PANEL::PAUSING))) {
+    OwnSceneMaster* own = OwnSceneMaster::Instance;
+    bool pausingShown = (ui && ui->IsShown(UIMaster::PANEL::PAUSING)) || (own && own->IsPausedByMenu());
+    if (paused && !pausingShown) {
         run->failure = "the game froze outside the pausing panel";
         Log::Error("chaos FAILED: " + run->failure);
         engine().Quit(1);

@@ -7,6 +7,7 @@
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
 #include "app/SoakRunner.h"
+#include "app/SoakSceneWatch.h"
 #include "games/scenekit/OwnSceneRegistry.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
@@ -83,7 +84,7 @@ void BuildLoading(Scene& s) {
     s.CreateObject("Opener")->AddComponent<OpenCurtain>();
 }
 
-void BuildMain(Scene& s, const CommandLine& options) {
+void BuildMain(Scene& s, const CommandLine& options, SoakRunner::Run* soak) {
     s.CreateObject("Main Camera")->AddComponent<Camera>();
     Object* holder = s.CreateObject("GameHolder");
     auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
@@ -109,13 +110,15 @@ void BuildMain(Scene& s, const CommandLine& options) {
     }
     if (options.soak > 0) {
         gm->isTesting = true;
-        s.CreateObject("Soak")->AddComponent<SoakRunner>()->matches = options.soak;
+        auto* runner = s.CreateObject("Soak")->AddComponent<SoakRunner>();
+        runner->matches = options.soak;
+        runner->run = soak;
     }
 }
 
 // A game with a scene of its own builds it; the program adds its loader. A
 // headless demo started in that scene ends once its game has been played.
-void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options) {
+void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options, SoakRunner::Run* soak) {
     OwnSceneOptions o;
     o.demo = options.demo || options.soak > 0;
     bool oneGame = options.headless && options.demo && options.soak == 0 && options.scene == own.name;
@@ -124,11 +127,12 @@ void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options
         else if (LoadScene::Instance) LoadScene::Instance->Load(name);
     };
     AddLoader(s, own.build(s, o));
+    if (soak) s.CreateObject("SoakWatch")->AddComponent<SoakSceneWatch>()->run = soak;
 }
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos) {
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos, SoakRunner::Run* soak) {
     auto withChaos = [chaos](std::function<void(Scene&)> build) {
         return [chaos, build](Scene& s) {
             build(s);
@@ -136,9 +140,9 @@ void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run
         };
     };
     engine.RegisterScene("Loading", withChaos(BuildLoading));
-    engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
+    engine.RegisterScene("Game", withChaos([options, soak](Scene& s) { BuildMain(s, options, soak); }));
     for (const OwnSceneInfo& own : OwnSceneRegistry::Scenes())
-        engine.RegisterScene(own.name, withChaos([options, own](Scene& s) { BuildOwnScene(s, own, options); }));
+        engine.RegisterScene(own.name, withChaos([options, own, soak](Scene& s) { BuildOwnScene(s, own, options, soak); }));
 }
 
 }  // namespace cp
