@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+// The games with scenes of their own, run headless by their demo as the
+// program's command line runs them.
+class OwnSceneProgramTest : public ::testing::Test {
+protected:
+    std::string dataDir;
+    void SetUp() override {
+        char tmpl[] = "/tmp/cp-ownscene-XXXXXX";
+        dataDir = mkdtemp(tmpl);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    int Run(const std::string& args, std::string& out) {
+        std::string cmd = std::string(CP_BINARY) + " --data " + dataDir + " " + args + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return -1;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        int status = pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(OwnSceneProgramTest, ADemoPlaysOneWholeGameWritesOneLineAndReplaysFromItsSeed) {
+    struct Case {
+        const char* scene;
+        int winning;  // the winner's score: 8 balls, 17 hits
+    };
+    const Case cases[] = {{"Pool8BallGame", 8}, {"SeaBattleGame", 17}};
+    for (const Case& c : cases)
+        for (int seed : {3, 11}) {
+            std::string args = std::string("--headless --demo --scene ") + c.scene + " --seed " + std::to_string(seed);
+            std::string first, second;
+            ASSERT_EQ(Run(args, first), 0) << first;
+            ASSERT_EQ(Run(args, second), 0) << second;
+            EXPECT_EQ(first, second) << "the same seed plays the same game";
+            std::istringstream lines(first);
+            std::string line;
+            int results = 0;
+            while (std::getline(lines, line)) {
+                if (line.find(" => winner ") == std::string::npos) continue;
+                ++results;
+                // The scene, the winning seat, BLUE's score, RED's score.
+                char seat[8] = {};
+                int blue = -1, red = -1;
+                std::string prefix = std::string(c.scene) + " => winner ";
+                ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+                ASSERT_EQ(std::sscanf(line.c_str() + prefix.size(), "%7s %d-%d", seat, &blue, &red), 3) << line;
+                bool blueWon = std::string(seat) == "BLUE";
+                EXPECT_TRUE(blueWon || std::string(seat) == "RED") << line;
+                EXPECT_EQ(blueWon ? blue : red, c.winning) << line;
+                EXPECT_LT(blueWon ? red : blue, c.winning) << line;
+                EXPECT_GE(std::min(blue, red), 0) << line;
+            }
+            EXPECT_EQ(results, 1) << first;
+        }
+}
