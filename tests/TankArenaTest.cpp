@@ -78,6 +78,18 @@ TEST_P(TankArenaTest, StartPointsAndSpawnAreasLeaveRoomForATank) {
     }
 }
 
+// A bouncy tank back at its start point must not look straight down another's
+// barrel: one bullet kills there. (Mini tanks have health to spare.)
+TEST_P(TankArenaTest, NoStartPointSeesAnother) {
+    if (std::string(GetParam().game) != "BOUNCY_TANK") GTEST_SKIP() << "not a one-shot game";
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b) {
+            Vec2 from = TankHud::StartPoint(a), to = TankHud::StartPoint(b);
+            RayHit hit = scene().physics().RayCast(from, (to - from).Normalized(), Vec2::Distance(from, to));
+            EXPECT_TRUE(hit) << GetParam().layout->name << ": seats " << a << " and " << b << " see each other";
+        }
+}
+
 TEST_P(TankArenaTest, TheFloorIsOnePieceAndNoSpotTrapsABot) {
     Vec2 half = ArenaBuilder::kHalfFloor;
     int nx = int(2 * half.x / kCell) + 1, ny = int(2 * half.y / kCell) + 1;
