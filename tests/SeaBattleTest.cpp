@@ -90,6 +90,15 @@ protected:
         Frames(1);
         ASSERT_EQ(game->gameState, GS::PLAYING);
     }
+    // Against the computer, BLUE's first shot misses: the computer is about to fire.
+    void StartAgainstTheComputerAndMiss() {
+        Press(game->play1PButton);
+        Frames(1);
+        Press(game->blueFinishPlaceShipButton);
+        ASSERT_TRUE(RunUntil([&] { return game->IsPlaying(); }, 5));
+        Shoot(Red(), SeaCell(Red()));
+        ASSERT_EQ(game->prevTurn, PLAYER::RED);
+    }
     // A finger taps a cell of the map under fire; the result is in once the shot has resolved.
     void Shoot(BattleMap& map, GridObject* cell) {
         ASSERT_NE(cell, nullptr);
@@ -339,12 +348,7 @@ TEST_F(SeaBattleTest, TheComputerShufflesItsFleetFiveToNineTimesThenTwiceUnseen)
 }
 
 TEST_F(SeaBattleTest, AgainstTheComputerTouchesOnBlueSeaAreIgnoredInRedsTurn) {
-    Press(game->play1PButton);
-    Frames(1);
-    Press(game->blueFinishPlaceShipButton);
-    ASSERT_TRUE(RunUntil([&] { return game->IsPlaying(); }, 5));
-    Shoot(Red(), SeaCell(Red()));
-    ASSERT_EQ(game->prevTurn, PLAYER::RED);
+    ASSERT_NO_FATAL_FAILURE(StartAgainstTheComputerAndMiss());
     EXPECT_TRUE(Blue().isFireByAI);
     Tap(CellCentre(Blue().GetGrid(), 0, 0));
     Tap(CellCentre(Blue().GetGrid(), 5, 5));
@@ -358,12 +362,7 @@ TEST_F(SeaBattleTest, AgainstTheComputerTouchesOnBlueSeaAreIgnoredInRedsTurn) {
 TEST_F(SeaBattleTest, LeavingDuringTheComputersTurnDropsItsShot) {
     enum class Way { REPLAY, MENU_AND_PLAY_AGAIN };
     for (Way way : {Way::REPLAY, Way::MENU_AND_PLAY_AGAIN}) {
-        Press(game->play1PButton);
-        Frames(1);
-        Press(game->blueFinishPlaceShipButton);
-        ASSERT_TRUE(RunUntil([&] { return game->IsPlaying(); }, 5));
-        Shoot(Red(), SeaCell(Red()));
-        ASSERT_EQ(game->prevTurn, PLAYER::RED);
+        ASSERT_NO_FATAL_FAILURE(StartAgainstTheComputerAndMiss());
         Seconds(0.5f);
         Press(game->pauseButton);
         Frames(10);

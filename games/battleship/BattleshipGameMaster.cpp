@@ -27,16 +27,6 @@ void PopTurnPanel(Object* panel) {
 }
 }  // namespace
 
-void BattleshipGameMaster::Awake() {
-    OwnSceneMaster::Awake();
-    Instance = this;
-}
-
-void BattleshipGameMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-    OwnSceneMaster::OnDestroy();
-}
-
 void BattleshipGameMaster::Start() {
     for (BattleMap* map : {blueBattleMap.Get(), redBattleMap.Get()}) {
         if (!map) continue;
@@ -68,17 +58,6 @@ void BattleshipGameMaster::SubcribeUiEvent() {
             b->onClick += [self = Handle<BattleshipGameMaster>(this), player] {
                 if (self) self->FinishPlacement(player);
             };
-    Wire(replayButton_Pausing, [this] { ReplayGame(); });
-    Wire(replayButton_EndMatch, [this] { ReplayGame(); });
-    Wire(menuButton_Pausing, [this] {
-        CancelRound();
-        ShowHomeMenu();
-    });
-    Wire(menuButton_EndMatch, [this] {
-        HideAllPanels();
-        HideMaps();
-        ShowHomeMenu();
-    });
 }
 
 void BattleshipGameMaster::HideAllPanels() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "games/battleship/BattleMap.h"
+#include "games/common/PartyGame.h"
 #include "games/scenekit/OwnSceneMaster.h"
 #include "match/GameMaster.h"
 
@@ -11,12 +12,11 @@ namespace cp {
 // then they take turns firing at each other's map until one fleet is sunk.
 // A hit or a repeated cell fires again, a miss passes the turn. Against the
 // computer (ONE_PLAYER) RED places and fires by itself.
-class BattleshipGameMaster : public OwnSceneMaster {
+class BattleshipGameMaster : public PartyGame<BattleshipGameMaster, OwnSceneMaster> {
 public:
     enum class GameState : int32_t { MENU = 0, PREPARE = 1, PLAYING = 2, PAUSING = 3, END_ROUND = 4 };
     using PLAYER_MODE = GameMaster::PLAYER_MODE;
 
-    static inline BattleshipGameMaster* Instance = nullptr;
     static constexpr float kFirstTurnDelay = 1, kAdDelay = 0.3f, kShuffleStep = 0.2f;
 
     // --- design-time
@@ -33,8 +33,6 @@ public:
 
     BattleshipGameMaster() { playerScoreList = {{PLAYER::BLUE, 0}, {PLAYER::RED, 0}}; }
 
-    void Awake() override;
-    void OnDestroy() override;
     void Start() override;
     void SubcribeUiEvent() override;
     void HideAllPanels() override;
@@ -54,12 +52,15 @@ public:
     void ShowYourTurnPanel(PLAYER player);
     void UpdateScoreUIs(PLAYER player);
     void EndRound();
-    void ReplayGame();
-    void CancelRound();
+    void ReplayGame() override;
+    void CancelRound() override;
+    void ClearTable() override { HideMaps(); }
     void HidePlaceShipButtonByPlayer(PLAYER player);
     void HideAllYourTurnPanel();
 
     bool IsPlaying() const { return gameState == GameState::PLAYING; }
+    // Out of sight and deaf to the pointer, behind the home menu.
+    void HideMaps();
     // The map `player` fires at.
     BattleMap* TargetOf(PLAYER player) const;
 
@@ -73,8 +74,6 @@ private:
     void StopPlay();
     // The side on turn fires (again): its target map takes shots.
     void ArmTurn(PLAYER player);
-    // Out of sight and deaf to the pointer, behind the home menu.
-    void HideMaps();
 };
 
 }  // namespace cp

@@ -10,6 +10,7 @@
 #include "games/battleship/HandleDragAndTap.h"
 #include "games/battleship/SeaBattleArt.h"
 #include "games/common/TableOverlay.h"
+#include "games/common/TablePieces.h"
 #include "games/scenekit/OwnScenePanels.h"
 #include "panels/Icons.h"
 #include "panels/PanelKit.h"
@@ -62,13 +63,6 @@ const std::vector<MapShipData>& Layouts() {
     return layouts;
 }
 
-ShapeRenderer* Paint(Object& o, int layer, cp::Picture picture) {
-    auto* art = o.AddComponent<ShapeRenderer>();
-    art->sortingLayer = layer;
-    art->picture = std::move(picture);
-    return art;
-}
-
 TextRenderer* WorldText(Object& parent, const std::string& text, Vec2 local, float size) {
     Object* o = parent.CreateChild("Label");
     o->SetLocalPosition(local);
@@ -83,7 +77,7 @@ TextRenderer* WorldText(Object& parent, const std::string& text, Vec2 local, flo
 Object* BuildSea(Object& map, const Side& side) {
     Object* sea = map.CreateChild("Grid");
     sea->SetPosition(side.origin + Vec2{kSide, kSide} * 0.5f);
-    Paint(*sea, SEA, SeaBattleArt::Sea(BattleMap::kSize, kCell));
+    TablePieces::Paint(*sea, SEA, SeaBattleArt::Sea(BattleMap::kSize, kCell));
     WorldText(*sea, std::string(SeatStyle::Of(int(side.seat)).name) + "'S FLEET", {0, kSide / 2 + 1.05f}, 0.5f)
         ->style.color = SeatStyle::Of(int(side.seat)).light;
     for (int i = 0; i < BattleMap::kSize; ++i) {
@@ -106,7 +100,7 @@ Ship* BuildShip(Object& map, const Side& side, size_t index) {
         ship->bodyPartTransforms.push_back(part);
     }
     ship->presetMargins = {float(pivot) + 0.5f, 0.5f, float(length - pivot) - 0.5f, 0.5f};
-    Paint(*o->CreateChild("Sprite"), SHIPS, SeaBattleArt::Hull(int(side.seat), length, pivot, kCell))->shadow = true;
+    TablePieces::Paint(*o->CreateChild("Sprite"), SHIPS, SeaBattleArt::Hull(int(side.seat), length, pivot, kCell))->shadow = true;
 
     auto* pick = o->AddComponent<Pickable>();
     pick->size = {float(length) * kCell, kCell};
@@ -130,7 +124,7 @@ Ship* BuildShip(Object& map, const Side& side, size_t index) {
 
 Object* Bar(Object& map, const std::string& name) {
     Object* bar = map.CreateChild(name);
-    Paint(*bar, AIM, SeaBattleArt::AimStrip());
+    TablePieces::Paint(*bar, AIM, SeaBattleArt::AimStrip());
     bar->SetActive(false);
     return bar;
 }
@@ -144,7 +138,7 @@ BattleMap* BuildMap(Object& root, const Side& side) {
     map->gridSprite = BuildSea(*o, side);
 
     auto* visual = o->CreateChild("GridSprites")->AddComponent<GridVisual>();
-    visual->markerTemplate = [](Object& marker) { Paint(marker, MARKERS, {}); };
+    visual->markerTemplate = [](Object& marker) { TablePieces::Paint(marker, MARKERS, {}); };
     visual->firedSprite = SeaBattleArt::Miss(kCell);
     visual->firedTargetSprite = SeaBattleArt::Hit(kCell);
 
@@ -152,7 +146,7 @@ BattleMap* BuildMap(Object& root, const Side& side) {
     map->verticalBar = Bar(*o, "VerticalBar");
     Object* frame = o->CreateChild("ActiveBorder");
     frame->SetPosition(side.origin + Vec2{kSide, kSide} * 0.5f);
-    Paint(*frame, FRAME, SeaBattleArt::ActiveFrame(kSide));
+    TablePieces::Paint(*frame, FRAME, SeaBattleArt::ActiveFrame(kSide));
     frame->SetActive(false);
     map->activeBorder = frame;
 

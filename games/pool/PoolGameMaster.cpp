@@ -13,30 +13,9 @@ constexpr float kTurnGrow = 0.3f, kTurnStay = 2, kTurnShrink = 0.2f;
 constexpr float kPulsePeak = 1.2f, kPulseTime = 0.2f, kPulseRest = 0.5f;
 }  // namespace
 
-void PoolGameMaster::Awake() {
-    OwnSceneMaster::Awake();
-    Instance = this;
-}
-
-void PoolGameMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-    OwnSceneMaster::OnDestroy();
-}
-
 void PoolGameMaster::SubcribeUiEvent() {
     OwnSceneMaster::SubcribeUiEvent();
     Wire(play2PButton, [this] { PlayGame(); });
-    Wire(replayButton_Pausing, [this] { ReplayGame(); });
-    Wire(replayButton_EndMatch, [this] { ReplayGame(); });
-    Wire(menuButton_Pausing, [this] {
-        CancelRound();
-        ShowHomeMenu();
-    });
-    Wire(menuButton_EndMatch, [this] {
-        DestroyBalls();
-        HideAllPanels();
-        ShowHomeMenu();
-    });
 }
 
 // ---------------------------------------------------------------- flow

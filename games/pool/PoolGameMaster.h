@@ -5,6 +5,7 @@
 
 #include "games/pool/PoolBall.h"
 #include "games/pool/WhtieBallController.h"
+#include "games/common/PartyGame.h"
 #include "games/scenekit/OwnSceneMaster.h"
 #include "platform/core/Template.h"
 
@@ -15,12 +16,11 @@ namespace cp {
 // drops scores for its owner, whoever sank it. Sinking one of your own
 // without a foul shoots again. The black wins after all seven of your own,
 // and loses at any other time.
-class PoolGameMaster : public OwnSceneMaster {
+class PoolGameMaster : public PartyGame<PoolGameMaster, OwnSceneMaster> {
 public:
     enum class GameState : int32_t { MENU = 0, PREPARE = 1, PLAYING = 2, PAUSING = 3, BALL_IN_HOLE = 4, END_ROUND = 5 };
     enum class Turn : int32_t { BLUE = 0, RED = 1 };
 
-    static inline PoolGameMaster* Instance = nullptr;
     static constexpr float kRecoverDelay = 0.6f;
 
     // --- design-time
@@ -49,8 +49,6 @@ public:
 
     PoolGameMaster() { playerScoreList = PlayerScoreList::AllSeats(); }
 
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void SubcribeUiEvent() override;
     const char* SceneName() const override { return "Pool8BallGame"; }
@@ -61,8 +59,9 @@ public:
     void EndRound();
     // Pausing also lets go of a pull in progress, so no shot leaves while the game stands still.
     void PauseGame() override;
-    void CancelRound();
-    void ReplayGame();
+    void CancelRound() override;
+    void ReplayGame() override;
+    void ClearTable() override { DestroyBalls(); }
 
     void CreateBalls();
     void DestroyBalls();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/common/TableOverlay.h"
+#include "games/common/TablePieces.h"
 #include "games/pool/CircleDraw.h"
 #include "games/pool/PoolArt.h"
 #include "games/pool/PoolDemoShooter.h"
@@ -41,13 +42,6 @@ enum DrawLayer { CLOTH = -10, CUSHIONS = -8, POCKETS = -7, SHADOWS = -5, GUIDE =
 constexpr PhysicsMaterial kBallSurface{0.05f, 0.92f};
 constexpr PhysicsMaterial kCushionSurface{0.2f, 0.8f};
 
-ShapeRenderer* Paint(Object& o, int layer, cp::Picture picture) {
-    auto* art = o.AddComponent<ShapeRenderer>();
-    art->sortingLayer = layer;
-    art->picture = std::move(picture);
-    return art;
-}
-
 // ---------------------------------------------------------------- the table
 
 void AddCushion(Object& table, const std::string& name, std::vector<Vec2> outline) {
@@ -55,7 +49,7 @@ void AddCushion(Object& table, const std::string& name, std::vector<Vec2> outlin
     o->layer = CUSHION;
     o->tag = "Cushion";
     o->AddComponent<PolygonCollider>(outline)->SetMaterial(kCushionSurface);
-    Paint(*o, CUSHIONS, PoolArt::Cushion(outline, outline[0], outline[1]));
+    TablePieces::Paint(*o, CUSHIONS, PoolArt::Cushion(outline, outline[0], outline[1]));
 }
 
 // Six cushions with angled jaws: the corner pockets open at 45 degrees, the middle ones straight on.
@@ -100,13 +94,13 @@ void BuildPockets(Object& table) {
         hole->layer = HOLE;
         hole->SetLocalPosition(holes[i]);
         hole->AddComponent<CircleCollider>(kHoleRadius)->SetTrigger(true);
-        Paint(*hole, POCKETS, PoolArt::Pocket(holes[i].x == 0 ? 0.36f : 0.42f));
+        TablePieces::Paint(*hole, POCKETS, PoolArt::Pocket(holes[i].x == 0 ? 0.36f : 0.42f));
     }
 }
 
 void BuildTable(Object& root, PoolGameMaster& game) {
     Object* table = root.CreateChild("Table");
-    Paint(*table, CLOTH, PoolArt::Table(kHalf, kDepth));
+    TablePieces::Paint(*table, CLOTH, PoolArt::Table(kHalf, kDepth));
     BuildCushions(*table);
     BuildPockets(*table);
     Object* left = table->CreateChild("BallStartPoint_LEFT");
@@ -130,8 +124,8 @@ void BuildBall(Object& o, const std::string& name, cp::Picture picture) {
     body->SetBullet(true);
     body->SetMass(kBallMass);
     o.AddComponent<CircleCollider>(kBallRadius)->SetMaterial(kBallSurface);
-    Paint(o, BALLS, std::move(picture));
-    Paint(*o.CreateChild("shadow"), SHADOWS, PoolArt::BallShadow(kBallRadius));
+    TablePieces::Paint(o, BALLS, std::move(picture));
+    TablePieces::Paint(*o.CreateChild("shadow"), SHADOWS, PoolArt::BallShadow(kBallRadius));
     o.AddComponent<PoolBall>();
 }
 
@@ -181,15 +175,15 @@ void BuildWhiteBall(Object& root) {
     white->redColor = SeatStyle::Of(1).color;
 
     Object* ring = root.CreateChild("ActiveCircle");
-    Paint(*ring, RING, PoolArt::Ring());
+    TablePieces::Paint(*ring, RING, PoolArt::Ring());
     ring->SetLocalScale(0.0f);
     white->activeCircleSprite = ring;
 
     Object* arrow = root.CreateChild("ForceDirection");
-    Paint(*arrow, AIM, PoolArt::AimArrow(kBallRadius));
+    TablePieces::Paint(*arrow, AIM, PoolArt::AimArrow(kBallRadius));
     Object* bar = arrow->CreateChild("BackDirection");
     bar->SetLocalRotation(-90);
-    Paint(*bar, PULL, PoolArt::PullBar());
+    TablePieces::Paint(*bar, PULL, PoolArt::PullBar());
     white->forceDirectionSprite = arrow;
     white->backDirectionSprite = bar;
     BuildAimingGuide(*arrow, *white, *root.GetComponent<Rigidbody>());

@@ -54,6 +54,17 @@ void OwnSceneMaster::SubcribeUiEvent() {
     Wire(exitGameButton, [this] { ExitGame(); });
     Wire(pauseButton, [this] { PauseGame(); });
     Wire(resumeButton_Pausing, [this] { ResumeGame(); });
+    Wire(replayButton_Pausing, [this] { ReplayGame(); });
+    Wire(replayButton_EndMatch, [this] { ReplayGame(); });
+    Wire(menuButton_Pausing, [this] {
+        CancelRound();
+        ShowHomeMenu();
+    });
+    Wire(menuButton_EndMatch, [this] {
+        ClearTable();
+        HideAllPanels();
+        ShowHomeMenu();
+    });
 }
 
 void OwnSceneMaster::Show(const Handle<Object>& panel, bool on) {

@@ -44,6 +44,10 @@ public:
     virtual void HideAllPanels();
     virtual void PauseGame();
     void ResumeGame();
+    // From either replay button: the same game again, from its start.
+    virtual void ReplayGame() = 0;
+    // From the pausing menu: the game is left, then the home menu shows.
+    virtual void CancelRound() = 0;
     void ShowWinner();
     // Highest first; equal scores keep the order the seats were entered in (BLUE before RED).
     PlayerScoreList GetSortedPlayerScoreList() const { return playerScoreList.SortedDescending(); }
@@ -66,6 +70,8 @@ protected:
     void StopPendingSteps();
     static void Show(const Handle<Object>& panel, bool on);
     void ShowHomeMenu();
+    // What the end-of-match menu button clears away before the home menu shows.
+    virtual void ClearTable() {}
     void ExitGame();
     void Vibrate();
     // What every finished game does: the result line, one vibration, the
