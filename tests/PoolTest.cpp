@@ -325,3 +325,28 @@ TEST_F(PoolTest, TheDemoPlaysAWholeGameAndGoesBackToGameWithNothingLeftBehind) {
     EXPECT_EQ(scenesAsked, std::vector<std::string>{"Game"});
     EXPECT_EQ(ResultLines("Pool8BallGame"), 1);
 }
+
+TEST_F(PoolTest, EscapePausesResumesAndAtHomeTakesTheWayHome) {
+    auto key = [this](bool down) {
+        InputEvent e;
+        e.type = down ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP;
+        e.key = "Escape";
+        static_cast<QueuedInputBackend&>(engine.input()).Inject(e);
+        Frames(1);
+    };
+    StartGame();
+    key(true);
+    key(false);
+    EXPECT_TRUE(game->IsPausedByMenu());
+    key(true);
+    key(false);
+    EXPECT_FALSE(game->IsPausedByMenu());
+    EXPECT_EQ(scene().clock().timeScale, 1);
+    Press(game->pauseButton);
+    Press(game->menuButton_Pausing);
+    Frames(1);
+    key(true);
+    key(false);
+    EXPECT_EQ(scenesAsked, std::vector<std::string>{"Game"});
+}
+

@@ -160,6 +160,7 @@ bool PoolGameMaster::IsAllBallStopped() const {
 }
 
 void PoolGameMaster::Update() {
+    OwnSceneMaster::Update();
     if (gameState != GameState::PLAYING) return;
     timer += time().deltaTime;
     if (timer < timeCheckMovement) return;

@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/InputRouter.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
@@ -28,6 +29,25 @@ void OwnSceneMaster::Start() {
     SubcribeUiEvent();
     HideAllPanels();
     ShowHomeMenu();
+}
+
+void OwnSceneMaster::Update() {
+    bool down = engine().inputRouter().IsKeyDown("Escape");
+    if (down && !escapeDown_) Escape();
+    escapeDown_ = down;
+}
+
+void OwnSceneMaster::Escape() {
+    if (IsShown(pauseControlPanelTrans)) {
+        audio().PlaySound("click");
+        PauseGame();
+    } else if (IsShown(pausingPanelTrans)) {
+        audio().PlaySound("click");
+        ResumeGame();
+    } else if (IsShown(homeMenuPanelTrans)) {
+        audio().PlaySound("click");
+        ExitGame();
+    }
 }
 
 AudioManager& OwnSceneMaster::audio() {

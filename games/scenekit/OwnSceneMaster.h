@@ -39,6 +39,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Start() override;
+    // Escape pauses a running game, resumes a paused one, and at the home menu takes the way home.
+    void Update() override;
 
     virtual void SubcribeUiEvent();
     virtual void HideAllPanels();
@@ -80,9 +82,11 @@ protected:
 
 private:
     void AnnounceResult();
+    void Escape();
 
     int gamesEnded_ = 0;
     std::string lastResult_;
+    bool escapeDown_ = false;
 };
 
 }  // namespace cp
