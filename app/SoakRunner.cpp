@@ -36,7 +36,7 @@ void SoakRunner::Start() {
         return;
     }
     gm_->demoMode = true;
-    gm_->onRoundReported += [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); };
+    gm_->onRoundReported.Add(*this, [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); });
     StartRoutine(Loop());
 }
 

@@ -5,7 +5,7 @@
 #include "games/pool/PoolGameMaster.h"
 #include "games/scenekit/OwnSceneMaster.h"
 #include "games/scenekit/OwnSceneRegistry.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -15,7 +15,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A game's own scene on its own, headless, as the program builds it.
 struct OwnScene {
-    cp::Engine engine;
+    cp::StandardEngine engine;
     OwnScene(const std::string& name, bool demo) {
         cp::OwnSceneOptions options;
         options.demo = demo;

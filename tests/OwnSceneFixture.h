@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/device/RecordingDeviceServices.h"
 #include "platform/draw/Camera.h"
+#include "platform/draw/RenderBackend.h"
 #include "platform/draw/Viewport.h"
 #include "platform/input/QueuedInputBackend.h"
 #include "platform/overlay/Button.h"

@@ -133,7 +133,8 @@ TEST(SeaBattleGrid, MapsWorldPointsToCellsAndKeepsToItsEdges) {
     }
     EXPECT_EQ(*grid.GetGridObject(3, 4), 34);  // filled column by column, each cell its own
     int changes = 0;
-    grid.OnGridObjectChanged += [&](const TGrid<int>::OnGridObjectChangedEventArgs&) { ++changes; };
+    Alive listener;
+    grid.OnGridObjectChanged.Add(listener, [&](const TGrid<int>::OnGridObjectChangedEventArgs&) { ++changes; });
     grid.SetGridObject(10, 0, std::make_unique<int>(1));
     grid.SetGridObject({-9.5f, 0}, std::make_unique<int>(1));
     EXPECT_EQ(changes, 0) << "writes outside the grid are ignored";
@@ -432,13 +433,14 @@ TEST(SeaBattleGesture, ALetGoIsATapOnlyWhenShortAndStill) {
     const Case cases[] = {{0.1f, {}, true, true}, {0.19f, {}, true, true}, {0.25f, {}, true, false},
                           {0.1f, {0.3f, 0}, true, false}, {0.5f, {0, 0.5f}, true, false}};
     for (const Case& c : cases) {
-        Engine engine;
+        StandardEngine engine;
         engine.RegisterScene("s", [](Scene&) {});
         engine.LoadScene("s");
         Object* o = engine.scene().CreateObject("ship");
         auto* gesture = o->AddComponent<HandleDragAndTap>();
         std::vector<bool> heard;
-        gesture->OnShipTouch += [&](const HandleDragAndTap::OnTouchEventArgs& e) { heard.push_back(e.isTap); };
+        Alive listener;
+        gesture->OnShipTouch.Add(listener, [&](const HandleDragAndTap::OnTouchEventArgs& e) { heard.push_back(e.isTap); });
         gesture->HandleSelect();
         for (int i = 0; i < int(c.held * 100 + 0.5f); ++i) engine.Tick(0.01f);
         o->SetPosition(c.moved);

@@ -5,6 +5,7 @@
 
 #include "games/battleship/EffectController.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/Camera.h"
 #include "platform/draw/CameraShake.h"
@@ -46,9 +47,7 @@ void BattleMap::Start() {
         Ship* ship = handle.Get();
         if (!ship) continue;
         ship->SetUp(*grid);
-        ship->OnPositionChanged += [self = Handle<BattleMap>(this)] {
-            if (self) self->Ship_OnChangedPositions();
-        };
+        ship->OnPositionChanged.Add(*this, [this] { Ship_OnChangedPositions(); });
         ship->UpdateDataToGrid();
     }
     IsErrorPlacementOfShips();

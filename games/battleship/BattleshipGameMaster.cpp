@@ -30,11 +30,8 @@ void PopTurnPanel(Object* panel) {
 void BattleshipGameMaster::Start() {
     for (BattleMap* map : {blueBattleMap.Get(), redBattleMap.Get()}) {
         if (!map) continue;
-        Handle<BattleshipGameMaster> self(this);
-        map->OnFinishFireProcess += [self](BattleMap::FireState state) {
-            if (self) self->HandleFireEvent(state);
-        };
-        map->isPlaying = [self] { return self && self->IsPlaying(); };
+        map->OnFinishFireProcess.Add(*this, [this](BattleMap::FireState state) { HandleFireEvent(state); });
+        map->isPlaying = [self = Handle<BattleshipGameMaster>(this)] { return self && self->IsPlaying(); };
         map->audioManager = &audio();
     }
     OwnSceneMaster::Start();
@@ -55,9 +52,7 @@ void BattleshipGameMaster::SubcribeUiEvent() {
     for (auto [button, player] : {std::pair{&blueFinishPlaceShipButton, PLAYER::BLUE},
                                   std::pair{&redFinishPlaceShipButton, PLAYER::RED}})
         if (Button* b = button->Get())
-            b->onClick += [self = Handle<BattleshipGameMaster>(this), player] {
-                if (self) self->FinishPlacement(player);
-            };
+            b->onClick.Add(*this, [this, player] { FinishPlacement(player); });
 }
 
 void BattleshipGameMaster::HideAllPanels() {

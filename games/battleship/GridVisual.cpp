@@ -20,9 +20,7 @@ void GridVisual::Setup(TGrid<GridObject>& g) {
         }
     HideNodeVisuals();
     UpdateVisual(g);
-    g.OnGridObjectChanged += [self = Handle<GridVisual>(this)](const TGrid<GridObject>::OnGridObjectChangedEventArgs&) {
-        if (self) self->updateVisual = true;
-    };
+    g.OnGridObjectChanged.Add(*this, [this](const TGrid<GridObject>::OnGridObjectChangedEventArgs&) { updateVisual = true; });
 }
 
 void GridVisual::Update() {

@@ -3,7 +3,7 @@
 #include "games/common/SeatArt.h"
 #include "platform/core/Object.h"
 #include "platform/draw/ParticleBurst.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp::SeaBattleArt {
 

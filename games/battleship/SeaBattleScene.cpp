@@ -20,7 +20,7 @@
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TextRenderer.h"
 #include "platform/input/Pickable.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Image.h"
 
 namespace cp {
@@ -106,19 +106,16 @@ Ship* BuildShip(Object& map, const Side& side, size_t index) {
     pick->size = {float(length) * kCell, kCell};
     pick->offset = {(float(length - 1) / 2 - float(pivot)) * kCell, 0};
     auto* gesture = o->AddComponent<HandleDragAndTap>();
-    Handle<Ship> self(ship);
-    Handle<HandleDragAndTap> tap(gesture);
-    pick->onSelect += [self, tap] {
-        if (self) self->HandleSelect(true);
-        if (tap) tap->HandleSelect();
-    };
-    pick->onDeselect += [self, tap] {
-        if (self) self->HandleSelect(false);
-        if (tap) tap->HandleDeselect();
-    };
-    pick->onTap += [self] {
-        if (self) self->HandleTap();
-    };
+    // The ship and its gesture live and die on the same object.
+    pick->onSelect.Add(*ship, [ship, gesture] {
+        ship->HandleSelect(true);
+        gesture->HandleSelect();
+    });
+    pick->onDeselect.Add(*ship, [ship, gesture] {
+        ship->HandleSelect(false);
+        gesture->HandleDeselect();
+    });
+    pick->onTap.Add(*ship, [ship] { ship->HandleTap(); });
     return ship;
 }
 

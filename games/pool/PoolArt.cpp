@@ -1,7 +1,7 @@
 #include "games/pool/PoolArt.h"
 
 #include "games/common/SeatArt.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp::PoolArt {
 

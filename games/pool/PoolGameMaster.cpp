@@ -134,23 +134,16 @@ void PoolGameMaster::CreateBalls() {
 }
 
 void PoolGameMaster::RouteBallEvents() {
-    Handle<PoolGameMaster> self(this);
     for (auto& ball : poolBalls) {
         ball->audioManager = &audio();
-        ball->OnBallRoledInHole += [self](const std::string& name) {
-            if (self) self->HandleBallRoledInHoleEvent(name);
-        };
+        ball->OnBallRoledInHole.Add(*this, [this](const std::string& name) { HandleBallRoledInHoleEvent(name); });
     }
     WhtieBallController* white = whiteBall ? whiteBall->GetComponent<WhtieBallController>() : nullptr;
     whiteBallController = white;
     if (!white) return;
     white->gameMaster = this;
-    white->OnContactOtherBall += [self](const std::string& name) {
-        if (self) self->HandleWhiteBallContactOtherBallEvent(name);
-    };
-    white->OnShootWhiteBall += [self] {
-        if (self) self->HandleShootWhiteBallEvent();
-    };
+    white->OnContactOtherBall.Add(*this, [this](const std::string& name) { HandleWhiteBallContactOtherBallEvent(name); });
+    white->OnShootWhiteBall.Add(*this, [this] { HandleShootWhiteBallEvent(); });
 }
 
 bool PoolGameMaster::IsAllBallStopped() const {

@@ -3,6 +3,7 @@
 #include "panels/TransitionPanel.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputRouter.h"
 #include "platform/tween/TweenManager.h"
@@ -59,11 +60,10 @@ AudioManager& OwnSceneMaster::audio() {
 void OwnSceneMaster::Wire(const Handle<Button>& button, std::function<void()> fn) {
     Button* b = button.Get();
     if (!b) return;
-    b->onClick += [self = Handle<OwnSceneMaster>(this), fn = std::move(fn)] {
-        if (!self) return;
-        self->audio().PlaySound("click");
+    b->onClick.Add(*this, [this, fn = std::move(fn)] {
+        audio().PlaySound("click");
         fn();
-    };
+    });
 }
 
 void OwnSceneMaster::After(float seconds, std::function<void()> fn) { StartRoutine(Delayed(seconds, std::move(fn))); }

@@ -7,7 +7,7 @@
 #include "panels/MainOverlay.h"
 #include "panels/PanelKit.h"
 #include "platform/draw/Camera.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"
