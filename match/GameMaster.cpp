@@ -8,6 +8,7 @@
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
 #include "match/IGameMaster.h"
+#include "match/SoundSwitches.h"
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
@@ -63,6 +64,9 @@ SaveStore& GameMaster::saveStore() const { return engine().saveStore(); }
 
 void GameMaster::Awake() {
     Instance = this;
+    const SoundSwitches& switches = SoundSwitches::Of(engine());
+    enableMusic = switches.music;
+    enableSound = switches.sound;
     GameData::Load(settings());
     GameData::totalGameOpening += 1;
 }
@@ -100,6 +104,9 @@ void GameMaster::OnDisable() {
 }
 
 void GameMaster::OnDestroy() {
+    SoundSwitches& switches = SoundSwitches::Of(engine());
+    switches.music = enableMusic;
+    switches.sound = enableSound;
     GameData::Save(settings());
     SaveTrophyData();
     if (Instance == this) Instance = nullptr;
