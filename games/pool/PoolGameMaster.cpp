@@ -5,6 +5,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 #include "services/Countdown_v2.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -183,10 +184,10 @@ void PoolGameMaster::ChangeTurnProcess() {
     if (isWhiteBallDropped) {
         audio().PlaySound("whistle");
         // The white ball's own timer: it goes with the ball if the game is left first.
-        if (white) white->StartRoutine([](Handle<WhtieBallController> ball) -> Routine {
-            co_await WaitSeconds{kRecoverDelay};
-            if (ball) ball->RecoverPositionBeforeDrop();
-        }(white));
+        if (white)
+            DelayExecuter(white).Execute(kRecoverDelay, [white](const DelayExecuter::Parameters&) {
+                white->RecoverPositionBeforeDrop();
+            });
     }
     ClearShotFlags();
 }

@@ -11,13 +11,6 @@
 
 namespace cp {
 
-namespace {
-Routine Delayed(float seconds, std::function<void()> fn) {
-    co_await WaitSeconds{seconds};
-    fn();
-}
-}  // namespace
-
 void OwnSceneMaster::Awake() { Instance = this; }
 
 void OwnSceneMaster::OnDestroy() {
@@ -66,8 +59,11 @@ void OwnSceneMaster::Wire(const Handle<Button>& button, std::function<void()> fn
     });
 }
 
-void OwnSceneMaster::After(float seconds, std::function<void()> fn) { StartRoutine(Delayed(seconds, std::move(fn))); }
+void OwnSceneMaster::After(float seconds, std::function<void()> fn) {
+    delayExecuter.Execute(seconds, [fn = std::move(fn)](const DelayExecuter::Parameters&) { fn(); });
+}
 
+// The delayed calls run as this game's routines, so this drops them too.
 void OwnSceneMaster::StopPendingSteps() { StopAllRoutines(); }
 
 void OwnSceneMaster::SubcribeUiEvent() {

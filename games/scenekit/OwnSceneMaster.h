@@ -9,6 +9,7 @@
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Label.h"
 #include "services/AudioManager.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -35,6 +36,7 @@ public:
     OwnSceneOptions options;
 
     PlayerScoreList playerScoreList;
+    DelayExecuter delayExecuter{this};
 
     void Awake() override;
     void OnDestroy() override;
