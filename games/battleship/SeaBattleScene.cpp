@@ -204,8 +204,8 @@ void BuildPlacement(Object* root, BattleshipGameMaster& game) {
         for (int i = 0; i < 4; ++i)
             Text(controls, hints[i], 36, {0, 100 - 52.0f * float(i)}, {660, 54})->style.color = kMist;
         Button* shuffle =
-            TextButton(controls, "AutoPlace", {300, 130}, {-170, -220}, kViolet, "SHUFFLE", kButton, Icons::Replay());
-        Button* ready = TextButton(controls, "Finish", {300, 130}, {170, -220}, kPlay, "READY", kButton, Icons::Play());
+            TextButton(controls, "AutoPlace", {330, 130}, {-177, -220}, kViolet, "SHUFFLE", 44, Icons::Replay());
+        Button* ready = TextButton(controls, "Finish", {330, 130}, {177, -220}, kPlay, "READY", 44, Icons::Play());
         (blue ? game.blueAutoPlaceButton : game.redAutoPlaceButton) = shuffle;
         (blue ? game.blueFinishPlaceShipButton : game.redFinishPlaceShipButton) = ready;
         (blue ? game.bluePlaceShipPanel : game.redPlaceShipPanel) = card;

@@ -59,7 +59,7 @@ void PauseControl(Object* root, OwnSceneMaster& game) {
     panel->SetActive(false);
     game.pauseControlPanelTrans = panel;
     // The top-right corner is clear of the table in both games.
-    game.pauseButton = IconButton(panel, "PauseButton", 120, {895, 477}, kSlate.WithAlpha(0.9f), Icons::Pause());
+    game.pauseButton = IconButton(panel, "PauseButton", 104, {903, 485}, kSlate.WithAlpha(0.9f), Icons::Pause());
 }
 
 void Pausing(Object* root, OwnSceneMaster& game) {
