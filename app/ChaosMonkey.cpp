@@ -44,6 +44,7 @@ void ChaosMonkey::Inject(InputEvent e) const {
 void ChaosMonkey::Update() {
     if (!run || !Input()) return;
     run->elapsed += time().unscaledDeltaTime;
+    run->scenes.insert(scene().name());
     if (run->finishing) return;
     if (run->elapsed >= run->seconds) {
         Finish();
@@ -183,8 +184,10 @@ void ChaosMonkey::Finish() {
         bool home = UIMaster::Instance && UIMaster::Instance->IsShown(UIMaster::PANEL::HOME_MENU) &&
                     scene().clock().timeScale == 1;
         if (!home && run->failure.empty()) run->failure = "could not reach the home menu";
-        std::printf("chaos summary: seconds=%.0f presses=%d result=%s%s\n", run->seconds, run->presses,
-                    run->failure.empty() ? "ok" : "FAILED: ", run->failure.c_str());
+        std::string scenes;
+        for (const std::string& name : run->scenes) scenes += (scenes.empty() ? "" : ",") + name;
+        std::printf("chaos summary: seconds=%.0f presses=%d scenes=%s result=%s%s\n", run->seconds, run->presses,
+                    scenes.c_str(), run->failure.empty() ? "ok" : "FAILED: ", run->failure.c_str());
         std::fflush(stdout);
         engine().Quit(run->failure.empty() ? 0 : 1);
     }, true);

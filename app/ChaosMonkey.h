@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
         bool padsAdded = false;
         bool finishing = false;
         int presses = 0;
+        // Every scene chaos has been in, by name.
+        std::set<std::string> scenes;
         std::string failure;
     };
 

@@ -41,6 +41,7 @@ TEST_F(ProgramTest, InputChaosNeverFreezesAndEndsAtHome) {
     std::string out;
     EXPECT_EQ(Run("--headless --chaos 45 --seed 11", out), 0) << out;
     EXPECT_NE(out.find("chaos summary: seconds=45"), std::string::npos) << out;
+    EXPECT_NE(out.find("scenes=Game"), std::string::npos) << "the scenes chaos was in: " << out;
     EXPECT_NE(out.find("result=ok"), std::string::npos) << out;
 }
 
