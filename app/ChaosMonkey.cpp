@@ -44,7 +44,7 @@ void ChaosMonkey::Inject(InputEvent e) const {
 void ChaosMonkey::Update() {
     if (!run || !Input()) return;
     run->elapsed += time().unscaledDeltaTime;
-    run->scenes.insert(scene().name());
+    run->scenes[scene().name()] += time().unscaledDeltaTime;
     if (run->finishing) return;
     if (run->elapsed >= run->seconds) {
         Finish();
@@ -185,7 +185,8 @@ void ChaosMonkey::Finish() {
                     scene().clock().timeScale == 1;
         if (!home && run->failure.empty()) run->failure = "could not reach the home menu";
         std::string scenes;
-        for (const std::string& name : run->scenes) scenes += (scenes.empty() ? "" : ",") + name;
+        for (const auto& [name, seconds] : run->scenes)
+            scenes += (scenes.empty() ? "" : ",") + name + ":" + std::to_string(int(seconds + 0.5));
         std::printf("chaos summary: seconds=%.0f presses=%d scenes=%s result=%s%s\n", run->seconds, run->presses,
                     scenes.c_str(), run->failure.empty() ? "ok" : "FAILED: ", run->failure.c_str());
         std::fflush(stdout);

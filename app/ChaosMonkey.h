@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,8 @@ public:
         bool padsAdded = false;
         bool finishing = false;
         int presses = 0;
-        // Every scene chaos has been in, by name.
-        std::set<std::string> scenes;
+        // Seconds spent in each scene, by name.
+        std::map<std::string, double> scenes;
         std::string failure;
     };
 

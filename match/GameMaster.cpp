@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
 #include <set>
 
 #include "match/GameData.h"
@@ -413,10 +412,11 @@ std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) co
         if (const GameInfo* info = GameRegistry::Info(g); info && info->inCups) pool.push_back(g);
     std::vector<GAME_NAME> out;
     if (pool.empty()) return out;
-    std::mt19937 fresh(std::random_device{}());
+    // Drawn from the run's seeded randomness, so a run replays from its seed.
+    Random& rnd = engine().random();
     while (int32_t(out.size()) < totalGame) {
-        std::vector<std::pair<uint32_t, GAME_NAME>> keyed;
-        for (GAME_NAME g : pool) keyed.push_back({uint32_t(fresh()), g});
+        std::vector<std::pair<int, GAME_NAME>> keyed;
+        for (GAME_NAME g : pool) keyed.push_back({rnd.Range(0, 1 << 30), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
         for (auto& [k, g] : keyed)
             if (int32_t(out.size()) < totalGame) out.push_back(g);
