@@ -265,6 +265,34 @@ TEST_F(PoolTest, TheDroppedWhiteBallComesBackWhereItStoodOnceTheTableStops) {
     EXPECT_TRUE(white().canShoot);
 }
 
+// Once a shot is judged the table stands still: a ball creeping below the
+// stop speed is stopped, and a white ball knocked in while the table waits
+// for the next shot comes back where it stood before the last one, the turn
+// as judged. Otherwise nobody could ever shoot again.
+TEST_F(PoolTest, NothingMovesAfterTheJudgementAndAWhiteBallKnockedInLaterComesBack) {
+    StartGame();
+    PoolBall* whiteBall = white().poolBall.Get();
+    EXPECT_NEAR(Vec2::Distance(white().lastPosBeforeShoot, WhiteAt()), 0, 1e-4f) << "no shot yet: its start";
+    Vec2 before = WhiteAt();
+    Pull({0, 1}, 0.8f);  // a gentle shot up the table, clear of the rack
+    ASSERT_TRUE(RunUntil([&] { return !game->isChangeTurnChecked; }, 1)) << "the shot was played";
+    PoolBall* creeper = Ball("red");
+    ASSERT_TRUE(RunUntil([&] { return TableAtRest(); }, 20));
+    creeper->rb->SetVelocity({0.15f, 0});  // below the stop speed: still counts as at rest
+    ASSERT_TRUE(RunUntil([&] { return game->isChangeTurnChecked; }, 1)) << "the table was judged";
+    for (auto& ball : game->poolBalls) EXPECT_EQ(ball->rb->Velocity().SqrLength(), 0) << ball->object().name;
+
+    Turn judged = game->currentTurn;
+    Put(*whiteBall, Hole(3)->Position());
+    ASSERT_TRUE(RunUntil([&] { return whiteBall->state == PoolBall::PlayState::STOP; }, 1));
+    EXPECT_FALSE(game->isWhiteBallDropped) << "no shot of anyone's to judge it with";
+    Seconds(PoolGameMaster::kRecoverDelay + 0.05f);
+    EXPECT_EQ(whiteBall->state, PoolBall::PlayState::PLAY);
+    EXPECT_NEAR(Vec2::Distance(WhiteAt(), before), 0, 1e-3f);
+    EXPECT_EQ(game->currentTurn, judged);
+    EXPECT_TRUE(white().canShoot);
+}
+
 TEST_F(PoolTest, APullLetGoWhileThePauseMenuIsUpShootsNothing) {
     StartGame();
     Vec2 at = WhiteAt();

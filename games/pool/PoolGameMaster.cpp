@@ -168,6 +168,7 @@ void PoolGameMaster::Update() {
 void PoolGameMaster::ChangeTurnProcess() {
     if (isChangeTurnChecked) return;
     isChangeTurnChecked = true;
+    BringBallsToRest();
     PLAYER onTurn = PlayerOf(currentTurn), other = PlayerOf(Other(currentTurn));
     if (isBackBallDropped) {
         if (playerScoreList.Get(onTurn) != maxScore) {
@@ -183,13 +184,29 @@ void PoolGameMaster::ChangeTurnProcess() {
     if (white) white->ActiveShootFuntion();
     if (isWhiteBallDropped) {
         audio().PlaySound("whistle");
-        // The white ball's own timer: it goes with the ball if the game is left first.
-        if (white)
-            DelayExecuter(white).Execute(kRecoverDelay, [white](const DelayExecuter::Parameters&) {
-                white->RecoverPositionBeforeDrop();
-            });
+        RecoverWhiteBallLater();
     }
     ClearShotFlags();
+}
+
+void PoolGameMaster::BringBallsToRest() {
+    // Judged at rest, so at rest: a ball still creeping below the stop speed
+    // would otherwise drop after its shot was judged.
+    for (auto& handle : poolBalls)
+        if (PoolBall* ball = handle.Get(); ball && ball->state == PoolBall::PlayState::PLAY)
+            if (Rigidbody* body = ball->rb.Get()) {
+                body->SetVelocity({});
+                body->SetAngularVelocity(0);
+            }
+}
+
+void PoolGameMaster::RecoverWhiteBallLater() {
+    WhtieBallController* white = whiteBallController.Get();
+    if (!white) return;
+    // The white ball's own timer: it goes with the ball if the game is left first.
+    DelayExecuter(white).Execute(kRecoverDelay, [white](const DelayExecuter::Parameters&) {
+        white->RecoverPositionBeforeDrop();
+    });
 }
 
 void PoolGameMaster::HandleShootWhiteBallEvent() {
@@ -227,7 +244,12 @@ void PoolGameMaster::HandleBallRoledInHoleEvent(const std::string& ballName) {
         UpdateScoreUI(onTurn);
         Vibrate();
     } else if (ballName == "White Ball") {
-        isWhiteBallDropped = true;
+        // Knocked in while the table waits for a shot (its last one judged
+        // already): nobody's foul, but nobody could shoot without it.
+        if (isChangeTurnChecked)
+            RecoverWhiteBallLater();
+        else
+            isWhiteBallDropped = true;
     }
 }
 

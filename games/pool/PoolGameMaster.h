@@ -83,6 +83,9 @@ public:
 
 private:
     void ClearShotFlags();
+    void BringBallsToRest();
+    // Back where it stood before the last shot, a moment from now.
+    void RecoverWhiteBallLater();
     void RouteBallEvents();
     void ResetCamera();
     void WriteScore(PLAYER player);

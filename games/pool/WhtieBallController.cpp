@@ -24,6 +24,7 @@ void WhtieBallController::Awake() {
     if (!cam) cam = scene().MainCamera();
     startScale = object().LocalScale();
     startPos = object().Position();
+    lastPosBeforeShoot = startPos;  // knocked in before its first shot, it comes back here
     if (!pointer) pointer = [this] { return engine().inputRouter().pointer(); };
 }
 
