@@ -261,6 +261,7 @@ TEST_F(SeaBattleTest, AFleetWithTouchingShipsIsRefusedAtReady) {
     Press(game->blueFinishPlaceShipButton);
     Frames(1);
     EXPECT_TRUE(game->IsShown(game->redPlaceShipPanel)) << "a ready-made fleet is accepted";
+    EXPECT_FALSE(game->IsShown(game->computerPlacingTrans)) << "RED places by hand in a game of two";
     EXPECT_EQ(tint(ShipOf(Blue(), "Destroyer")), Color::White());
 }
 
@@ -337,6 +338,7 @@ TEST_F(SeaBattleTest, TheComputerShufflesItsFleetFiveToNineTimesThenTwiceUnseen)
         int clicksBefore = Count("click");
         Press(game->blueFinishPlaceShipButton);
         EXPECT_FALSE(game->redAutoPlaceButton->object().ActiveInHierarchy()) << "the computer's buttons are not offered";
+        EXPECT_TRUE(game->IsShown(game->computerPlacingTrans)) << "but a word that it is placing";
         ASSERT_TRUE(RunUntil([&] { return game->IsPlaying(); }, 5));
         int shuffles = Count("click") - clicksBefore - 2;  // BLUE's ready, and the unseen pair's one click
         EXPECT_GE(shuffles, 5) << "seed " << seed;
@@ -396,6 +398,27 @@ TEST_F(SeaBattleTest, LeavingDuringTheComputersTurnDropsItsShot) {
         Press(game->menuButton_Pausing);
         Frames(1);
     }
+}
+
+// Placing is part of the game: its pause button leads home, also while the
+// computer is still shuffling its fleet, and nothing of it follows there.
+TEST_F(SeaBattleTest, APlacementCanBeLeftThroughThePausingMenuWhileTheComputerShuffles) {
+    Press(game->play1PButton);
+    Frames(1);
+    EXPECT_TRUE(game->IsShown(game->pauseControlPanelTrans));
+    Press(game->blueFinishPlaceShipButton);
+    Seconds(0.3f);  // a shuffle or two in
+    ASSERT_EQ(game->gameState, GS::PREPARE);
+    Press(game->pauseButton);
+    EXPECT_EQ(scene().clock().timeScale, 0);
+    Press(game->menuButton_Pausing);
+    int clicks = Count("click");
+    Seconds(5);
+    EXPECT_TRUE(game->IsShown(game->homeMenuPanelTrans));
+    EXPECT_EQ(game->gameState, GS::END_ROUND) << "the computer's placement went on to start the battle";
+    EXPECT_EQ(Count("click"), clicks) << "the computer shuffled on behind the menu";
+    EXPECT_FALSE(Red().gridSprite->ActiveSelf());
+    EXPECT_FALSE(game->IsShown(game->placeShipPanelTrans));
 }
 
 TEST_F(SeaBattleTest, SinkingTheLastShipWinsAndTheEndPanelFollowsFiveSecondsLater) {

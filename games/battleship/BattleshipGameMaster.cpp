@@ -89,6 +89,8 @@ void BattleshipGameMaster::PrepareRound() {
     gameState = GameState::PREPARE;
     for (BattleMap* map : {blueBattleMap.Get(), redBattleMap.Get()})
         if (map) map->Hide();
+    // A placement can be left too: the pausing menu's way home is there from the start.
+    Show(pauseControlPanelTrans, true);
     PlaceShip_BLUE();
 }
 
@@ -156,6 +158,7 @@ void BattleshipGameMaster::ShowPlaceShipButtons(PLAYER player, bool on) {
     const Handle<Button>* button = player == PLAYER::BLUE ? &blueAutoPlaceButton
                                    : player == PLAYER::RED ? &redAutoPlaceButton
                                                            : nullptr;
+    if (player == PLAYER::RED) Show(computerPlacingTrans, !on);
     if (!button || !*button) return;
     if (Object* parent = (*button)->object().Parent()) parent->SetActive(on);
 }

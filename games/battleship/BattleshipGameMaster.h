@@ -26,6 +26,8 @@ public:
     Handle<Button> blueAutoPlaceButton, blueFinishPlaceShipButton, redAutoPlaceButton, redFinishPlaceShipButton;
     Handle<Label> blueScoreText, redScoreText;
     Handle<Object> blueTurnPanel, redTurnPanel, arrowTrans;
+    // Where RED's placement buttons stand while the computer places its fleet.
+    Handle<Object> computerPlacingTrans;
 
     GameState gameState = GameState::MENU;
     PLAYER prevTurn = PLAYER::BLUE;

@@ -209,6 +209,12 @@ void BuildPlacement(Object* root, BattleshipGameMaster& game) {
         (blue ? game.blueAutoPlaceButton : game.redAutoPlaceButton) = shuffle;
         (blue ? game.blueFinishPlaceShipButton : game.redFinishPlaceShipButton) = ready;
         (blue ? game.bluePlaceShipPanel : game.redPlaceShipPanel) = card;
+        if (blue) continue;
+        Object* waiting = Layer(card, "ComputerPlacing");
+        waiting->SetActive(false);
+        Text(waiting, "The computer", 52, {0, 40}, {660, 70});
+        Text(waiting, "places its fleet...", 52, {0, -30}, {660, 70});
+        game.computerPlacingTrans = waiting;
     }
 }
 
