@@ -440,6 +440,7 @@ TEST_F(SeaBattleTest, SinkingTheLastShipWinsAndTheEndPanelFollowsFiveSecondsLate
     EXPECT_FALSE(game->IsShown(game->endMatchPanelTrans));
     Seconds(0.4f);
     EXPECT_TRUE(game->IsShown(game->endMatchPanelTrans));
+    EXPECT_EQ(game->endMatchResultText->text, "BLUE wins  17 : 1");
     Press(game->replayButton_EndMatch);
     Frames(1);
     EXPECT_EQ(game->gameState, GS::PREPARE);

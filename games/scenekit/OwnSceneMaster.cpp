@@ -132,9 +132,10 @@ void OwnSceneMaster::ShowWinner() {
     PLAYER winner = sorted.begin()->first;
     if (winner != PLAYER::BLUE && winner != PLAYER::RED) return;
     const Handle<Object>& text = winner == PLAYER::BLUE ? blueWinnerTextTrans : redWinnerTextTrans;
-    if (Label* score = finalScoreText.Get())
-        score->text = std::to_string(playerScoreList.Get(PLAYER::BLUE)) + " : " +
-                      std::to_string(playerScoreList.Get(PLAYER::RED));
+    std::string score =
+        std::to_string(playerScoreList.Get(PLAYER::BLUE)) + " : " + std::to_string(playerScoreList.Get(PLAYER::RED));
+    if (Label* text = finalScoreText.Get()) text->text = score;
+    if (Label* text = endMatchResultText.Get()) text->text = std::string(PlayerName(winner)) + " wins  " + score;
     if (Object* o = text.Get()) {
         o->SetActive(true);
         scene().tweens().KillAll(o);

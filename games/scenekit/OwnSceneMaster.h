@@ -33,6 +33,8 @@ public:
     Handle<Object> blueWinnerTextTrans, redWinnerTextTrans;
     // The final score under the winner's banner.
     Handle<Label> finalScoreText;
+    // Who won and by what, on the end-of-match card.
+    Handle<Label> endMatchResultText;
     OwnSceneOptions options;
 
     PlayerScoreList playerScoreList;

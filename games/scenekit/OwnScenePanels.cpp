@@ -91,11 +91,13 @@ void Winner(Object* root, OwnSceneMaster& game) {
 void EndMatch(Object* root, OwnSceneMaster& game) {
     Object* panel = MenuLayer(root, game.endMatchPanelTrans, "EndMatch");
     Object* card = Dialog(panel, {900, 520}, 0.45f);
-    Text(card, "Game over", kTitle, {0, 150});
+    Text(card, "Game over", kTitle, {0, 160});
+    game.endMatchResultText = Text(card, "", 56, {0, 55}, {820, 80});
+    game.endMatchResultText->style.color = kMist;
     game.replayButton_EndMatch =
-        TextButton(card, "Replay", {360, 140}, {-200, -60}, kViolet, "REPLAY", kButton, Icons::Replay());
+        TextButton(card, "Replay", {360, 140}, {-200, -110}, kViolet, "REPLAY", kButton, Icons::Replay());
     game.menuButton_EndMatch =
-        TextButton(card, "Menu", {360, 140}, {200, -60}, kSlateLighter, "MENU", kButton, Icons::Home());
+        TextButton(card, "Menu", {360, 140}, {200, -110}, kSlateLighter, "MENU", kButton, Icons::Home());
 }
 
 void Countdown(Object* root) {
