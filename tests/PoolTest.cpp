@@ -241,6 +241,14 @@ TEST_F(PoolTest, TheGuideRunsToTheFirstThingItMeetsAndMarksABall) {
     EXPECT_TRUE(guide->circle->ActiveSelf());
     EXPECT_NEAR(Vec2::Distance(guide->circle->Position(), guide->linePoints[1]), 0, 1e-4f);
     EXPECT_LT(Vec2::Distance(guide->linePoints[1], game->targetBalls->Position()), 0.3f) << "the rack's apex";
+    // Then at the nearest pocket: the line ends in it and nothing is marked.
+    Object* nearest = nullptr;
+    for (Object* hole : scene().FindAllWithTag("PoolHole"))
+        if (!nearest || Vec2::Distance(hole->Position(), at) < Vec2::Distance(nearest->Position(), at)) nearest = hole;
+    ASSERT_NE(nearest, nullptr);
+    Move(at - (nearest->Position() - at).Normalized() * 2);
+    ASSERT_EQ(guide->linePoints.size(), 2u);
+    EXPECT_FALSE(guide->circle->ActiveSelf()) << "a mark left over from the aim at the rack";
 }
 
 TEST_F(PoolTest, TheDroppedWhiteBallComesBackWhereItStoodOnceTheTableStops) {

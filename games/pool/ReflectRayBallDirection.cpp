@@ -24,6 +24,10 @@ void ReflectRayBallDirection::Update() {
             Vec2 bounce = (i - hit.normal * (2 * Vec2::Dot(i, hit.normal))).Normalized();
             linePoints.push_back(hit.point + bounce * kBounceStroke);
             ShowCircle(hit.object->tag == "PoolBall", hit.point);
+        } else {
+            // Straight into a pocket: no ball to mark, and a mark left from an
+            // earlier aim would turn with the arrow to a spot where nothing is.
+            ShowCircle(false);
         }
     } else {
         linePoints.push_back(startPoint + d * Infinity);
