@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <set>
+#include <utility>
 
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
@@ -295,7 +296,7 @@ void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreLis
         winners = DecideWinners(sortedPlayerScoreList, highest);
         if (ui) ui->ShowWinners(winners);
     }
-    Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
+    resultStep_ = Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
 }
 
 std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int32_t highest) {
@@ -364,6 +365,11 @@ void GameMaster::DestroyCurrentGame() {
     } catch (const std::exception& e) {
         Log::Error(std::string("DestroyCurrentGame: ") + e.what());
     }
+}
+
+void GameMaster::EndGames() {
+    if (resultStep_) CancelInvoke(std::exchange(resultStep_, 0));
+    DestroyCurrentGame();
 }
 
 void GameMaster::ResetAllScores() {
