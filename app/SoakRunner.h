@@ -36,7 +36,8 @@ public:
     };
 
     int matches = 1;
-    // Longer than any round lasts, countdowns and guide panels included.
+    // For a game the registry gives no bound for: longer than any round lasts,
+    // countdowns and guide panels included. Registered games must end within their own bound.
     float longestRound = 240;
     // Where the run's state lives; the runner keeps its own when none is given.
     Run* run = nullptr;
@@ -58,6 +59,8 @@ private:
     void SetUpMatch();
     bool MatchOver() const;
     void WatchGame();
+    // The game time the game being played may take to report its round.
+    float BoundOfCurrentGame() const;
     void OnReport(const PlayerScoreList& scores, bool accepted);
     void Fail(const std::string& why) { Fail(*run, engine(), why); }
     std::string Describe() const;
@@ -72,6 +75,7 @@ private:
     Handle<Object> watched_;
     int reportsOfWatched_ = 0;
     double watchedSince_ = 0;
+    float watchedBound_ = 0;
     bool roundReported_ = false;
     std::string setUp_;
 };
