@@ -13,9 +13,9 @@ int ExportSounds(const SoundBank& bank, const std::string& dir) {
     std::filesystem::create_directories(dir, ec);
     int failed = 0;
     for (const std::string& name : SoundBank::Names()) {
-        const Pcm* pcm = bank.Get(name);
+        Pcm pcm = bank.Render(name);
         std::string path = (std::filesystem::path(dir) / (name + ".wav")).string();
-        if (!pcm || !WriteWav(path, *pcm)) {
+        if (pcm.samples.empty() || !WriteWav(path, pcm)) {
             Log::Error("Could not write " + path);
             ++failed;
         }

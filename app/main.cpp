@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -15,24 +17,29 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/store/Storage.h"
 #include "platform/sdl/SdlApp.h"
-#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
 
-// Headless runs hear nothing but still need each sound's length (emitters live that long).
-std::unique_ptr<cp::AudioBackend> HeadlessAudio(const cp::SoundBank& bank) {
+// Helpers making sounds while the game starts: a few, so the renderer and the first frame keep a core.
+constexpr unsigned kSoundHelpers = 2;
+
+// Headless runs hear nothing and make no sound, but still know each sound's length (emitters live that long).
+std::unique_ptr<cp::AudioBackend> HeadlessAudio() {
     auto audio = std::make_unique<cp::RecordingAudioBackend>();
-    for (const auto& name : cp::SoundBank::Names())
-        if (const cp::Pcm* pcm = bank.Get(name)) audio->lengths[name] = pcm->Seconds();
+    for (const auto& name : cp::SoundBank::Names()) audio->lengths[name] = cp::SoundBank::Seconds(name);
     return audio;
 }
 
 int Run(const cp::CommandLine& cl) {
     cp::SoundBank bank;
-    if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
+    if (!cl.exportSoundsDir.empty()) {
+        bank.MakeAllInBackground(std::max(1u, std::thread::hardware_concurrency()));
+        return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
+    }
+    if (!cl.headless) bank.MakeAllInBackground(kSoundHelpers);
 
     cp::Engine engine;
     uint64_t seed = cl.seedGiven ? cl.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -42,9 +49,12 @@ int Run(const cp::CommandLine& cl) {
     cp::SdlApp::Options options;
     options.headless = cl.headless;
     options.screenshotPath = cl.screenshot;
-    options.at = cl.screenshot.empty() ? cl.seconds : cl.screenshotAt;
+    // Without a picture to take, a headless run ends when the program quits or its time is up.
+    options.at = cl.screenshot.empty() ? cl.seconds.value_or(1e7f) : cl.screenshotAt;
     options.quitAt = cl.seconds;
-    if (cl.headless && cl.seconds <= 0 && cl.screenshot.empty()) options.at = 1e7f;  // until the program quits
+    options.showFps = cl.fps;
+    options.windowSize = {float(cl.windowWidth), float(cl.windowHeight)};
+    options.sounds = &bank;
 
     cp::ChaosMonkey::Run chaos;
     chaos.seconds = cl.chaos;
@@ -62,9 +72,9 @@ int Run(const cp::CommandLine& cl) {
         std::fprintf(stderr, "cornerparty: no display to open a window on (try --headless)\n");
         return 1;
     }
-    engine.SetAudio(HeadlessAudio(bank));
-    if (!cl.headless) {
-        engine.SetAudio(std::make_unique<cp::SdlAudioBackend>(bank));
+    if (cl.headless) {
+        engine.SetAudio(HeadlessAudio());
+    } else {
         auto input = std::make_unique<cp::SdlInputBackend>();
         auto* feed = input.get();
         engine.SetInput(std::move(input));
