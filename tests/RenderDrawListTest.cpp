@@ -191,17 +191,28 @@ TEST_F(DrawListTest, GradientsAndTintColourTheVertices) {
 
 TEST_F(DrawListTest, GlowFadesToNothingAtItsRadius) {
     list.Glow({0, 0}, 100, Color::Hex(0xF2C94C, 0.8f));
-    float centreAlpha = -1;
-    for (auto& v : Drawn()) {
-        float d = v.pos.Length();
-        if (d < 1e-3f) centreAlpha = v.color.a;
-        if (d > 99.9f) {
-            EXPECT_NEAR(v.color.a, 0, 1e-4f);
-        } else if (d > 1e-3f) {
-            EXPECT_GT(v.color.a, 0);
-        }
+    list.Flush();
+    ASSERT_EQ(backend.calls.size(), 1u);
+    const auto& call = backend.calls[0];
+    EXPECT_EQ(call.indices.size(), 6u) << "one quad";
+    for (const Vertex& v : call.vertices) {
+        EXPECT_NEAR(std::abs(v.pos.x), 100, 1e-3f);
+        EXPECT_NEAR(std::abs(v.pos.y), 100, 1e-3f);
+        EXPECT_NEAR(v.color.a, 0.8f, 1e-4f);
     }
-    EXPECT_NEAR(centreAlpha, 0.8f, 1e-4f);
+    // Along the radius the light only fades, from full at the centre to nothing at the rim.
+    const auto& falloff = backend.textures.at(call.texture);
+    int last = 256;
+    for (float r = 0; r <= 0.5f; r += 0.01f) {
+        const uint8_t* texel = falloff.At({0.5f + r, 0.5f});
+        EXPECT_EQ(texel[0], 255);
+        EXPECT_LE(texel[3], last) << r;
+        last = texel[3];
+    }
+    EXPECT_GE(falloff.At({0.5f, 0.5f})[3], 250);
+    EXPECT_EQ(falloff.At({0.999f, 0.5f})[3], 0);
+    EXPECT_EQ(falloff.At({0.01f, 0.01f})[3], 0) << "nothing past the rim, in the corners";
+    EXPECT_NEAR(falloff.At({0.75f, 0.5f})[3], 255 * 0.25f, 8) << "half way out: a quarter left";
 }
 
 TEST_F(DrawListTest, BatchesUntilTheTextureChanges) {

@@ -17,6 +17,8 @@ constexpr float kMaxMiter = 4;
 // Below this turn a miter is indistinguishable from a round join and cheaper.
 constexpr float kRoundJoinMinDegrees = 12;
 constexpr int kGlowRings = 8;
+constexpr int kMinGlowTexels = 16;
+constexpr int kMaxGlowTexels = 512;
 
 Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
 
@@ -88,6 +90,10 @@ struct DrawList::Section {
 };
 
 DrawList::DrawList(RenderBackend& backend, FontService* fonts) : backend_(backend), fonts_(fonts) { SetView({}); }
+
+DrawList::~DrawList() {
+    for (auto& [texels, texture] : glowTextures_) backend_.DestroyTexture(texture);
+}
 
 // ---------------------------------------------------------------- state
 
@@ -318,28 +324,33 @@ void DrawList::Pie(Vec2 centre, float radius, float startDegrees, float sweepDeg
 }
 
 void DrawList::Glow(Vec2 centre, float radius, Color color) {
-    const Affine& t = Transform();
-    int segs = std::min(Segments(PixelRadius(radius)), 96);
-    UseTexture(0);
-    int c = AddVertex(t.Apply(centre), color);
-    int prevStart = -1;
-    for (int k = 1; k <= kGlowRings; ++k) {
-        float f = float(k) / kGlowRings;
-        Color ring = color.WithAlpha(color.a * (1 - f) * (1 - f));
-        int start = int(vertices_.size());
-        for (int i = 0; i < segs; ++i)
-            AddVertex(t.Apply(centre + Vec2::FromAngle(360.0f * float(i) / float(segs)) * (radius * f)), ring);
-        for (int i = 0; i < segs; ++i) {
-            int j = (i + 1) % segs;
-            if (prevStart < 0) {
-                AddTriangle(c, start + i, start + j);
-            } else {
-                AddTriangle(prevStart + i, start + i, start + j);
-                AddTriangle(prevStart + i, start + j, prevStart + j);
-            }
+    const Vec2 corners[4] = {centre + Vec2{-radius, -radius}, centre + Vec2{radius, -radius},
+                             centre + Vec2{radius, radius}, centre + Vec2{-radius, radius}};
+    Quad(GlowTexture(2 * PixelRadius(radius)), corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, color);
+}
+
+// The light's falloff, from the colour's alpha at the centre to nothing at the
+// rim, as eight rings each fading to the square of what is left: one quad
+// instead of a mesh of rings. About a texel per pixel drawn, a power of two of them.
+TextureId DrawList::GlowTexture(float pixelDiameter) {
+    int texels = kMinGlowTexels;
+    while (texels < kMaxGlowTexels && float(texels) < pixelDiameter) texels *= 2;
+    TextureId& texture = glowTextures_[texels];
+    if (texture) return texture;
+    std::vector<uint8_t> rgba(size_t(texels) * size_t(texels) * 4, 255);
+    const float n = float(texels);
+    for (int y = 0; y < texels; ++y)
+        for (int x = 0; x < texels; ++x) {
+            Vec2 p{(float(x) + 0.5f) / n * 2 - 1, (float(y) + 0.5f) / n * 2 - 1};
+            float ring = std::min(p.Length(), 1.0f) * kGlowRings;
+            int k = std::min(int(ring), kGlowRings - 1);
+            auto level = [](float f) { return (1 - f) * (1 - f); };
+            float a = level(float(k) / kGlowRings) + (level(float(k + 1) / kGlowRings) - level(float(k) / kGlowRings)) *
+                                                        (ring - float(k));
+            rgba[(size_t(y) * size_t(texels) + size_t(x)) * 4 + 3] = uint8_t(std::lround(a * 255));
         }
-        prevStart = start;
-    }
+    texture = backend_.CreateTexture(texels, texels, rgba.data());
+    return texture;
 }
 
 // ---------------------------------------------------------------- strokes

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct StrokePoint {
 class DrawList {
 public:
     explicit DrawList(RenderBackend& backend, FontService* fonts = nullptr);
+    ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
@@ -73,7 +75,7 @@ public:
     void Ring(Vec2 centre, float innerRadius, float outerRadius, Color color);
     // A filled circular sector (radial fill amounts, pie timers).
     void Pie(Vec2 centre, float radius, float startDegrees, float sweepDegrees, const Paint& fill);
-    // A soft light: `color` at the centre fading smoothly to transparent at `radius`.
+    // A soft light: `color` at the centre fading smoothly to transparent at `radius` (a textured quad).
     void Glow(Vec2 centre, float radius, Color color);
 
     // ---------------------------------------------------------------- outlines (centred on the edge)
@@ -121,6 +123,7 @@ private:
     int AddVertex(Vec2 pixel, Color color, Vec2 uv = {});
     void AddTriangle(int a, int b, int c);
     void UseTexture(TextureId texture);
+    TextureId GlowTexture(float pixelDiameter);
     void QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
     int Segments(float pixelRadius, float sweepDegrees = 360) const;
     float PixelRadius(float radius) const;
@@ -157,6 +160,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     TextureId texture_ = 0;
+    std::map<int, TextureId> glowTextures_;  // by texels across
 };
 
 }  // namespace cp
