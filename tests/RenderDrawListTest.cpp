@@ -30,15 +30,8 @@ TEST_F(DrawListTest, FilledCircleHasItsRimOnTheRadiusAndSoftEdgeAroundIt) {
     list.Circle({300, 200}, 50, Color::Hex(0xEB5757));
     auto hard = Drawn();
     ASSERT_GT(hard.size(), 20u);
-    int centres = 0;
-    for (auto& v : hard) {
-        float d = Distance(v, {300, 200});
-        if (d < 1e-3f)
-            ++centres;
-        else
-            EXPECT_NEAR(d, 50, 1e-3f);
-    }
-    EXPECT_EQ(centres, 1);
+    for (auto& v : hard) EXPECT_NEAR(Distance(v, {300, 200}), 50, 1e-3f);
+    EXPECT_NEAR(backend.Area(), 3.14159f * 50 * 50, 0.01f * 3.14159f * 50 * 50) << "covered once, no more";
 
     backend.calls.clear();
     list.SetFeather(1);
@@ -62,7 +55,7 @@ TEST_F(DrawListTest, SegmentsFollowTheSizeOnScreen) {
     size_t tiny = trianglesFor(2, 1), small = trianglesFor(20, 1), big = trianglesFor(400, 1);
     EXPECT_LT(tiny, small);
     EXPECT_LT(small, big);
-    EXPECT_GE(tiny, 12u * 3);  // never a visible polygon
+    EXPECT_GE(tiny, 2u * 12 + 12 - 2);  // never a visible polygon: twelve edges, each with its fringe
     EXPECT_LE(big, 512u * 3);
     // The same circle zoomed on screen is as fine as a big one.
     EXPECT_EQ(trianglesFor(20, 20), trianglesFor(400, 1));

@@ -215,6 +215,27 @@ std::vector<Vec2> DrawList::StarPoints(Vec2 centre, int points, float outerRadiu
 
 // ---------------------------------------------------------------- fills
 
+// A convex polygon as a few large triangles and ever smaller ones towards its
+// edge, each halving what is left of the rim, rather than a fan of slivers: a
+// tile-based rasteriser fills whole tiles of a wide triangle at once, while
+// every sliver it crosses costs it a pass.
+void DrawList::Balanced(const std::vector<int>& ring) {
+    size_t n = ring.size();
+    if (n < 3) return;
+    size_t third = n / 3, twoThirds = 2 * n / 3;
+    AddTriangle(ring[0], ring[third], ring[twoThirds]);
+    std::vector<std::pair<size_t, size_t>> spans{{0, third}, {third, twoThirds}, {twoThirds, n}};
+    while (!spans.empty()) {
+        auto [from, to] = spans.back();
+        spans.pop_back();
+        if (to - from < 2) continue;
+        size_t mid = (from + to) / 2;
+        AddTriangle(ring[from], ring[mid], ring[to % n]);
+        spans.push_back({from, mid});
+        spans.push_back({mid, to});
+    }
+}
+
 void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan) {
     struct P {
         Vec2 px;
@@ -236,7 +257,11 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
     float area = SignedArea(px);
     if (std::abs(area) < 1e-6f) return;
     float sign = area > 0 ? 1.0f : -1.0f;
-    if (fan == Fan::EAR_CLIP && Convex(px, sign)) fan = Fan::FIRST_POINT;
+    // A radial gradient needs its fan's centre; anything else convex is split into wide triangles.
+    if (fill.kind != Paint::Kind::RADIAL && Convex(px, sign))
+        fan = Fan::BALANCED;
+    else if (fan == Fan::EAR_CLIP && Convex(px, sign))
+        fan = Fan::FIRST_POINT;
 
     UseTexture(0);
     size_t n = pts.size();
@@ -266,6 +291,9 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
         }
         case Fan::FIRST_POINT:
             for (size_t i = 1; i + 1 < n; ++i) AddTriangle(inner[0], inner[i], inner[i + 1]);
+            break;
+        case Fan::BALANCED:
+            Balanced(inner);
             break;
         case Fan::EAR_CLIP: {
             std::vector<Vec2> ccw = px;

@@ -136,7 +136,8 @@ private:
     static std::vector<Vec2> StarPoints(Vec2 centre, int points, float outerRadius, float innerRadius,
                                         float rotation);
 
-    enum class Fan { CENTRE, FIRST_POINT, EAR_CLIP };
+    enum class Fan { CENTRE, FIRST_POINT, EAR_CLIP, BALANCED };
+    void Balanced(const std::vector<int>& ring);
     // Fills a polygon given in list units: interior triangles plus the feathered fringe.
     void FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan);
     void StrokeLocal(const std::vector<Vec2>& local, float width, Color color, bool closed, LineJoin join,
