@@ -9,7 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/overlay/Panel.h"
 #include "platform/overlay/RectTransform.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 
@@ -126,6 +126,19 @@ TankHud::MapSelection TankHud::BuildMapSelection(Object& canvas, const std::arra
         out.buttons[i] = b->AddComponent<Button>();
     }
     return out;
+}
+
+TankHud::SeatParts TankHud::WireSeat(TankArenaMaster& game, Object& root, Object& canvas, int seat, Template tank) {
+    SeatParts parts = BuildSeat(canvas, seat);
+    TankArenaMaster::SeatWiring& wiring = game.tankSeats[size_t(seat)];
+    wiring.playerPrefab = std::move(tank);
+    Object* point = root.CreateChild(std::string(SeatStyle::Of(seat).name) + " Point");
+    point->SetLocalPosition(StartPoint(seat));
+    wiring.playerPoint = point;
+    wiring.fireButton = parts.fireButton;
+    game.seats[size_t(seat)].control = &parts.fireButton->object();
+    game.seats[size_t(seat)].scoreText = parts.scoreText;
+    return parts;
 }
 
 Vec2 TankHud::StartPoint(int seat) {
