@@ -21,7 +21,8 @@ class SdlAudioBackend : public AudioBackend {
 public:
     // The rate the sounds are made at: the device is asked for it, so nothing is converted.
     static constexpr int kRate = SoundSynth::kRate;
-    static constexpr int kBufferFrames = 1024;
+    // About 12 ms a buffer: a tap is heard sooner, and closing (SDL lets two buffers drain) ends sooner.
+    static constexpr int kBufferFrames = 512;
 
     // The bank must outlive the backend.
     explicit SdlAudioBackend(const SoundBank& bank);
