@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/draw/FontService.h"
@@ -98,6 +99,7 @@ DrawList::~DrawList() {
 // ---------------------------------------------------------------- state
 
 void DrawList::SetView(const Affine& unitsToPixels) {
+    output_ = backend_.OutputSize();
     transforms_.assign(1, unitsToPixels);
     tints_.assign(1, Color::White());
 }
@@ -158,6 +160,20 @@ void DrawList::Flush() {
                                texture_);
     vertices_.clear();
     indices_.clear();
+}
+
+// Whether pixels reaching `margin` beyond the points all fall outside the output:
+// slid-away panels and whatever the camera does not see cost the backend nothing.
+template <class Points, class Pos>
+bool DrawList::OffOutput(const Points& points, float margin, Pos pos) const {
+    if (points.empty()) return true;
+    Vec2 lo = pos(points[0]), hi = lo;
+    for (const auto& p : points) {
+        Vec2 q = pos(p);
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    return hi.x < -margin || hi.y < -margin || lo.x > output_.x + margin || lo.y > output_.y + margin;
 }
 
 // ---------------------------------------------------------------- outlines of shapes, in list units
@@ -255,7 +271,7 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
     std::vector<Vec2> px;
     for (auto& p : pts) px.push_back(p.px);
     float area = SignedArea(px);
-    if (std::abs(area) < 1e-6f) return;
+    if (std::abs(area) < 1e-6f || OffOutput(px, feather_, [](Vec2 p) { return p; })) return;
     float sign = area > 0 ? 1.0f : -1.0f;
     // A radial gradient needs its fan's centre; anything else convex is split into wide triangles.
     if (fill.kind != Paint::Kind::RADIAL && Convex(px, sign))
@@ -487,6 +503,10 @@ void DrawList::StrokePixels(std::vector<StrokePoint> pts, bool closed, LineJoin 
     DropCoincident(pts, closed, [](const StrokePoint& p) { return p.pos; });
     if (pts.size() < 2) return;
     if (pts.size() < 3) closed = false;
+    float widest = 0;
+    for (const StrokePoint& p : pts) widest = std::max(widest, p.width);
+    // Miter joins reach furthest out.
+    if (OffOutput(pts, std::max(widest, feather_) * kMaxMiter, [](const StrokePoint& p) { return p.pos; })) return;
     // Lines thinner than the fringe keep the fringe's width and fade instead, so coverage stays right.
     for (StrokePoint& p : pts)
         if (feather_ > 0 && p.width < feather_) {
@@ -568,6 +588,7 @@ void DrawList::Polyline(const std::vector<Vec2>& points, float width, Color colo
 // ---------------------------------------------------------------- textures
 
 void DrawList::QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+    if (OffOutput(std::span<const Vec2>(corners), 0, [](Vec2 p) { return p; })) return;
     UseTexture(texture);
     int first = int(vertices_.size());
     for (int i = 0; i < 4; ++i) AddVertex(corners[i], tint, uvs[i]);
@@ -647,10 +668,14 @@ void DrawList::TextPass(const std::vector<std::string>& lines, const std::vector
     bool upright = std::abs(right.x) > 0.9999f || std::abs(right.y) > 0.9999f;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        TextLine tl = fonts_->Line(lines[i], pixelSize, outlinePx);
-        if (!tl.texture) continue;
         float x = align == TextAlign::LEFT ? 0 : align == TextAlign::CENTER ? -widths[i] * 0.5f : -widths[i];
         Vec2 topLeft = origin + right * (x - float(outlinePx)) + down * (float(i) * lineHeight - float(outlinePx));
+        // A line off the output is never rasterised; its box is a guess, so with a margin of a line's size.
+        Vec2 guess[2] = {topLeft, topLeft + right * (widths[i] + 2.0f * float(outlinePx))};
+        if (OffOutput(std::span<const Vec2>(guess), 2.0f * float(pixelSize + outlinePx), [](Vec2 p) { return p; }))
+            continue;
+        TextLine tl = fonts_->Line(lines[i], pixelSize, outlinePx);
+        if (!tl.texture) continue;
         // Axis-aligned text lands on whole pixels, so the glyphs map 1:1 and stay sharp.
         if (upright) topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
         Vec2 w = right * tl.size.x, h = down * tl.size.y;

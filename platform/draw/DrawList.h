@@ -123,6 +123,8 @@ private:
     int AddVertex(Vec2 pixel, Color color, Vec2 uv = {});
     void AddTriangle(int a, int b, int c);
     void UseTexture(TextureId texture);
+    template <class Points, class Pos>
+    bool OffOutput(const Points& points, float margin, Pos pos) const;
     TextureId GlowTexture(float pixelDiameter);
     void QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
     int Segments(float pixelRadius, float sweepDegrees = 360) const;
@@ -158,6 +160,7 @@ private:
     std::vector<Affine> transforms_;
     std::vector<Color> tints_;
     float feather_ = 1;
+    Vec2 output_;  // the backend's output size, in pixels
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     TextureId texture_ = 0;
