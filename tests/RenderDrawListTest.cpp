@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/draw/DrawList.h"
 #include "tests/CaptureRenderBackend.h"
@@ -255,4 +256,36 @@ TEST_F(DrawListTest, DegenerateInputNeverYieldsBrokenVertices) {
     }
     // Only the strokes that have length leave anything.
     EXPECT_GT(backend.Triangles(), 0u);
+}
+
+// Whatever lies wholly outside the 1920x1080 output never reaches the backend; a shape that reaches in is drawn whole.
+TEST_F(DrawListTest, OnlyWhatReachesTheOutputIsHandedOn) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"circle above the left corner", [](DrawList& l) { l.Circle({-100, -100}, 50, Color::White()); }, false},
+        {"circle past the right edge", [](DrawList& l) { l.Circle({2100, 500}, 50, Color::White()); }, false},
+        {"circle overlapping the left edge", [](DrawList& l) { l.Circle({-40, 500}, 50, Color::White()); }, true},
+        {"circle within its fringe of the bottom", [](DrawList& l) { l.Circle({500, 1080.4f + 50}, 50, Color::White()); },
+         true},
+        {"line below the output", [](DrawList& l) { l.Line({100, 1200}, {900, 1300}, 8, Color::White()); }, false},
+        {"wide line reaching up into it", [](DrawList& l) { l.Line({100, 1090}, {900, 1090}, 30, Color::White()); },
+         true},
+        {"picture left of it", [](DrawList& l) { l.Image(1, {-300, 500}, {200, 200}, 0); }, false},
+        {"picture half in", [](DrawList& l) { l.Image(1, {1900, 500}, {200, 200}, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        backend.calls.clear();
+        c.draw(list);
+        EXPECT_EQ(!Drawn().empty(), c.drawn) << c.what;
+    }
+    // The same circle brought into view by the transform is drawn.
+    backend.calls.clear();
+    list.PushTransform(Affine::TRS({1000, 1000}, 0, {1, 1}));
+    list.Circle({-100, -100}, 50, Color::White());
+    list.PopTransform();
+    EXPECT_FALSE(Drawn().empty());
 }
