@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/MatchEnd.h"
 #include "match/GameRegistry.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
@@ -105,13 +106,7 @@ std::string SoakRunner::Describe() const {
     return s;
 }
 
-bool SoakRunner::MatchOver() const {
-    UIMaster* ui = UIMaster::Instance;
-    if (!ui) return true;
-    if (gm_->gameMode == GameMaster::GAME_MODE::FLASH) return ui->IsShown(UIMaster::PANEL::END_MATCH);
-    // The champion panel stays; its medals are shown 0.4 s in.
-    return ui->IsShown(UIMaster::PANEL::CHAMPION) && !gm_->activeGameTrans;
-}
+bool SoakRunner::MatchOver() const { return MatchEndShown(*gm_); }
 
 void SoakRunner::WatchGame() {
     Object* active = gm_->activeGameTrans.Get();
@@ -120,13 +115,22 @@ void SoakRunner::WatchGame() {
         reportsOfWatched_ = 0;
         roundReported_ = false;
         watchedSince_ = time().time;
+        watchedBound_ = BoundOfCurrentGame();
         const Clock& c = scene().clock();
         if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
             Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
                  std::to_string(c.fixedDeltaTime));
     }
-    if (watched_ && !roundReported_ && time().time - watchedSince_ > longestRound)
-        Fail(watched_->name + " never reported its round");
+    if (watched_ && !roundReported_ && time().time - watchedSince_ > watchedBound_)
+        Fail(watched_->name + " never reported its round within " + std::to_string(int(watchedBound_)) + " s");
+}
+
+float SoakRunner::BoundOfCurrentGame() const {
+    const auto& list = gm_->selectedGameList;
+    int index = gm_->currGameIndex;
+    if (index < 0 || index >= int(list.size())) return longestRound;
+    const GameInfo* info = GameRegistry::Info(list[size_t(index)]);
+    return info ? info->RoundBound() : longestRound;
 }
 
 void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {

@@ -1,5 +1,6 @@
 #include "games/tankcore/TankHud.h"
 
+#include "games/common/TableOverlay.h"
 #include "games/tankcore/TankArenaMaster.h"
 
 #include "platform/overlay/Button.h"
@@ -48,15 +49,7 @@ TankHud::SeatParts TankHud::BuildSeat(Object& canvas, int seat) {
     parts.root->SetLocalRotation(OnTop(seat) ? 180 : 0);
 
     Object* button = Place(parts, std::string(style.name) + " fire button", kButtonAt, {kButtonSize, kButtonSize});
-    auto* face = button->AddComponent<Image>();
-    face->color = style.color;
-    face->cornerRadius = kButtonSize / 2;
-    face->outlineWidth = 7;
-    face->outlineColor = style.dark;
-    face->shadow = true;
-    face->mark = seat;
-    parts.fireButton = button->AddComponent<Button>();
-    parts.fireButton->SetSeat(seat);
+    parts.fireButton = TableOverlay::MakeSeatButton(*button, seat, kButtonSize);
 
     Object* holder = Place(parts, std::string(style.name) + " score", kScoreAt, {150, 96});
     auto* card = holder->AddComponent<Image>();
@@ -125,6 +118,15 @@ TankHud::MapSelection TankHud::BuildMapSelection(Object& canvas, const std::arra
         number->style.size = 48;
         out.buttons[i] = b->AddComponent<Button>();
     }
+    Object* back = Element(*out.panel, "Back", {-400, 250}, {170, 84});
+    auto* backFace = back->AddComponent<Image>();
+    backFace->color = Color::Hex(0x4A5490);
+    backFace->cornerRadius = 24;
+    backFace->shadow = true;
+    auto* backText = Element(*back, "Label", {0, 0}, {170, 84})->AddComponent<Label>();
+    backText->text = "Back";
+    backText->style.size = 40;
+    out.back = back->AddComponent<Button>();
     return out;
 }
 
@@ -152,6 +154,7 @@ void TankHud::BuildClocksAndMapChoice(TankArenaMaster& game, Object& canvas, con
     MapSelection selection = BuildMapSelection(canvas, thumbnails);
     game.mapSelectionPanelTrans = selection.panel;
     for (size_t i = 0; i < 4; ++i) game.mapButtons[i] = selection.buttons[i];
+    game.mapBackButton = selection.back;
 }
 
 }  // namespace cp
