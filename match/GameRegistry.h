@@ -26,6 +26,14 @@ struct GameInfo {
     // For a game without a clock: the game time within which it must still end.
     float clocklessBound = 300;
 
+    static GameInfo Of(std::string title, Template build, std::function<Picture()> icon) {
+        GameInfo info;
+        info.title = std::move(title);
+        info.build = std::move(build);
+        info.icon = std::move(icon);
+        return info;
+    }
+
     // Game time from creation by which the round must have been reported.
     float RoundBound() const { return roundClock ? *roundClock + kSetUpSlack : clocklessBound; }
 };

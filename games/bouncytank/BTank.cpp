@@ -56,10 +56,15 @@ Routine BTank::FireRoutine(int numShoot, float rate) {
         loadBulletTimer = 0;
         loadedBulletCount = std::max(0, loadedBulletCount - 1);
         if (BTankBulletUI* ui = bulletUI.Get()) ui->UpdateBulletUI(0);
-        Object* muzzle = bulletPointTrans.Get();
-        float angle = muzzle ? muzzle->Rotation() : object().Rotation();
-        Object* shot = scene().pool().Get(bulletKey, bulletPrefab, object().Parent(), MuzzlePosition(), angle);
-        if (auto* bullet = shot->GetComponent<BTankBullet>()) bullet->Shoot(*this);
+        // Pressed into a rival, the bullet would start inside it (and touch its shooter).
+        if (auto* rival = dynamic_cast<BTank*>(PointBlankRival())) {
+            rival->DestroyTank(AsShooter());
+        } else {
+            Object* muzzle = bulletPointTrans.Get();
+            float angle = muzzle ? muzzle->Rotation() : object().Rotation();
+            Object* shot = scene().pool().Get(bulletKey, bulletPrefab, object().Parent(), MuzzlePosition(), angle);
+            if (auto* bullet = shot->GetComponent<BTankBullet>()) bullet->Shoot(*this);
+        }
         Squash();
         if (BouncyTankGameMaster* g = Game()) g->audio().PlaySound("fire", 1, engine().random().Range(0.5f, 0.7f));
         co_await WaitSeconds{1 / rate};
@@ -101,7 +106,7 @@ void BTank::DestroyTank(const TankShooter& killTank) {
     Explode();
     if (BouncyTankGameMaster* g = Game()) g->audio().PlaySound("explosion", 1, 1.2f);
     Wreck();
-    object().Destroy(kRemoveDelay);
+    RemoveAfter(kRemoveDelay);
 }
 
 // ---------------------------------------------------------------- bot
@@ -112,7 +117,8 @@ void BTank::BotLookOut() {
 
 bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {
     for (const RayHit& hit : hitList)
-        if (auto* tank = TankProjectile::TankOf<BTank>(hit.object); tank && tank->team != team && tank->IsPlaying())
+        if (auto* tank = TankProjectile::TankOf<BTank>(hit.object);
+            tank && tank->team != team && tank->IsPlaying() && !tank->Shielded())
             return true;
     return false;
 }
@@ -120,7 +126,7 @@ bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {
 bool BTank::CanMove() const {
     auto hits = Sight(Facing(), 1);
     if (hits.empty()) return false;
-    return Vec2::Distance(hits[0].point, object().Position()) > minDistanceToMove;
+    return Vec2::Distance(hits[0].point, object().Position()) > BotClearance();
 }
 
 std::vector<RayHit> BTank::Sight(Vec2 direction, int maxHit) const {

@@ -249,13 +249,7 @@ Picture Hockey4Icon() {
             Out(Shape::Circle(0.09f, kInk)).At({0.02f, 0.0f})};
 }
 
-GameInfo Hockey4Info() {
-    GameInfo info;
-    info.title = "Hockey";
-    info.build = BuildHockey4Template;
-    info.icon = Hockey4Icon;
-    return info;
-}
+GameInfo Hockey4Info() { return GameInfo::Of("Hockey", BuildHockey4Template, Hockey4Icon); }
 
 CP_REGISTER_GAME(HOCKEY_4, Hockey4Info)
 

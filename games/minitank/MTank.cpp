@@ -118,6 +118,7 @@ void MTank::CalculateBulletLogic() {
 // ---------------------------------------------------------------- damage and death
 
 void MTank::TakeDamage(float damage, const TankShooter& rivalTank) {
+    if (Shielded()) return;
     currHealth -= damage;
     if (currHealth <= 0) {
         currHealth = 0;
@@ -135,12 +136,12 @@ void MTank::DestroyTank(const TankShooter& killTank) {
     Wreck();
     StopMovement();
     // The wreck stops blocking once the seat's next tank is about to come.
-    Invoke(kWreckDelay, [this] {
+    delayExecuter.Execute(kWreckDelay, [this](const DelayExecuter::Parameters&) {
         for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetTrigger(true);
     });
     if (MiniTankGame* g = Game()) g->ShakeCamera();
     scene().tweens().Scale(&object(), 0.0f, kShrinkTime).SetDelay(kWreckDelay);
-    object().Destroy(kRemoveDelay);
+    RemoveAfter(kRemoveDelay);
 }
 
 // ---------------------------------------------------------------- pickups
@@ -170,16 +171,10 @@ void MTank::ShowMounts() {
 Routine MTank::ScaleDown(float time, float scale) {
     Vec2 before = object().LocalScale();
     object().SetLocalScale(scale);
-    RebuildColliders();
     co_await WaitSeconds{time};
     // A wreck shrinks away on its own; it does not grow back.
     if (state == State::DIED) co_return;
     object().SetLocalScale(before);
-    RebuildColliders();
-}
-
-void MTank::RebuildColliders() {
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->Rebuild();
 }
 
 // ---------------------------------------------------------------- bot
@@ -206,7 +201,8 @@ void MTank::DrawBotFigures() {
 void MTank::LookForTargets() {
     RayHit hit = LookOut(MuzzleDirection());
     if (!hit) return;
-    if (auto* rival = TankProjectile::TankOf<MTank>(hit.object); rival && rival->team != team && rival->state != State::DIED)
+    if (auto* rival = TankProjectile::TankOf<MTank>(hit.object);
+        rival && rival->team != team && rival->state != State::DIED && !rival->Shielded())
         StartRoutine(RequestToFire(totalFirePerRequest_AI, delayBetweenFire_AI));
     else if (hit.object->GetComponent<PickupItem>())
         RequestToFireAndMove();
@@ -222,7 +218,7 @@ Routine MTank::RequestToFire(int quantity, float delay) {
 bool MTank::CanMove() const {
     RayHit hit = LookOut(Facing());
     if (!hit || hit.object->GetComponent<PickupItem>()) return true;
-    return Vec2::Distance(hit.point, object().Position()) > minDistanceToMove;
+    return Vec2::Distance(hit.point, object().Position()) > BotClearance();
 }
 
 RayHit MTank::LookOut(Vec2 direction) const {

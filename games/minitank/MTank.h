@@ -82,7 +82,6 @@ private:
     RayHit LookOut(Vec2 direction) const;
     void LookForTargets();
     void ShowMounts();
-    void RebuildColliders();
 };
 
 }  // namespace cp

@@ -257,15 +257,7 @@ void BuildMiniTankTemplate(Object& root) {
     game->pickupItemPrefabs = {PickupTemplate(T::SCALE_DOWN), PickupTemplate(T::HEALTH), PickupTemplate(T::MISSLE)};
 
     for (int seat = 0; seat < 4; ++seat) {
-        TankHud::SeatParts parts = TankHud::BuildSeat(canvas->object(), seat);
-        TankArenaMaster::SeatWiring& wiring = game->tankSeats[size_t(seat)];
-        wiring.playerPrefab = TankTemplate(seat);
-        Object* point = root.CreateChild(std::string(SeatStyle::Of(seat).name) + " Point");
-        point->SetLocalPosition(TankHud::StartPoint(seat));
-        wiring.playerPoint = point;
-        wiring.fireButton = parts.fireButton;
-        game->seats[size_t(seat)].control = &parts.fireButton->object();
-        game->seats[size_t(seat)].scoreText = parts.scoreText;
+        TankHud::SeatParts parts = TankHud::WireSeat(*game, root, canvas->object(), seat, TankTemplate(seat));
         BuildSeatGauges(parts, seat, game->gauges[size_t(seat)]);
     }
     TankHud::BuildClocksAndMapChoice(*game, canvas->object(), Thumbnails());
@@ -273,13 +265,7 @@ void BuildMiniTankTemplate(Object& root) {
 
 Picture MiniTankIcon() { return IconKit::Tank(IconKit::kGreen, 0); }
 
-GameInfo MiniTankInfo() {
-    GameInfo info;
-    info.title = "Mini Tank";
-    info.build = BuildMiniTankTemplate;
-    info.icon = MiniTankIcon;
-    return info;
-}
+GameInfo MiniTankInfo() { return GameInfo::Of("Mini Tank", BuildMiniTankTemplate, MiniTankIcon); }
 
 CP_REGISTER_GAME(MINI_TANK, MiniTankInfo)
 

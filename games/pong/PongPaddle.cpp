@@ -74,7 +74,7 @@ void PongPaddle::OnTriggerEnter(const Contact& contact) {
     if (side == 0) return;
     if (triggerDelay <= 0) return Swing(side);
     // What the bot saw, acted on a moment later.
-    Invoke(triggerDelay, [this, side] {
+    delayExecuter.Execute(triggerDelay, [this, side](const DelayExecuter::Parameters&) {
         if (state == State::PLAYING) Swing(side);
     });
 }

@@ -5,6 +5,7 @@
 #include "match/GameMaster.h"
 #include "match/RoundContext.h"
 #include "platform/base/Handle.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -33,6 +34,7 @@ public:
     float timer = 0;
     // How long a bot takes to react to a ball it sees (0 on HARD).
     float triggerDelay = 0.1f;
+    DelayExecuter delayExecuter{this};
 
     void SetUp(Joystick* controlButton, Label* scoreText, PLAYER playerID, const RoundContext& round);
     void Play() { state = State::PLAYING; }

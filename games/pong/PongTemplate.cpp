@@ -236,13 +236,7 @@ Picture PongIcon() {
             Shape::Circle(0.06f, kWhite.WithAlpha(0.4f)).At({-0.2f, 0.14f}), Out(Shape::Circle(0.09f, kWhite)).At({0.02f, -0.02f})};
 }
 
-GameInfo PongInfo() {
-    GameInfo info;
-    info.title = "Pong";
-    info.build = BuildPongTemplate;
-    info.icon = PongIcon;
-    return info;
-}
+GameInfo PongInfo() { return GameInfo::Of("Pong", BuildPongTemplate, PongIcon); }
 
 CP_REGISTER_GAME(PONG, PongInfo)
 

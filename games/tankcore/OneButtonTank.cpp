@@ -1,5 +1,11 @@
 #include "games/tankcore/OneButtonTank.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "games/tankcore/TankLook.h"
+#include "games/tankcore/TankProjectile.h"
+#include "platform/input/SeatStyle.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 
@@ -45,6 +51,17 @@ RayHit OneButtonTank::MuzzleContact() const {
     Collider* c = scene().physics().OverlapPoint(at);
     if (!c || c->object().IsDescendantOf(&object()) || &c->object() == &object()) return {};
     return RayHit{c, &c->object(), at, -MuzzleDirection(), 0, 0};
+}
+
+void OneButtonTank::RemoveAfter(float seconds) {
+    delayExecuter.Execute(seconds, [this](const DelayExecuter::Parameters&) { object().Destroy(); });
+}
+
+OneButtonTank* OneButtonTank::PointBlankRival() const {
+    RayHit pressed = MuzzleContact();
+    if (!pressed) return nullptr;
+    OneButtonTank* rival = TankProjectile::TankOf(pressed.object);
+    return rival && rival->IsPlaying() && !rival->Shielded() && rival->team != team ? rival : nullptr;
 }
 
 // ---------------------------------------------------------------- motion
@@ -117,7 +134,29 @@ void OneButtonTank::PressButton() {
         Move();
 }
 
+void OneButtonTank::GrantGrace(float seconds) {
+    graceTimer_ = seconds;
+    if (!shieldRing_) {
+        Object* ring = object().CreateChild("Shield");
+        auto* look = ring->AddComponent<ShapeRenderer>();
+        look->sortingLayer = TankLook::kTankLayer + 2;
+        look->SetShape(Shape::Ring(0.62f, 0.54f, SeatStyle::Of(int(player)).light));
+        shieldRing_ = look;
+    }
+    StepGrace(0);
+}
+
+// The ring blinks faster as the grace runs out.
+void OneButtonTank::StepGrace(float dt) {
+    graceTimer_ = std::max(0.0f, graceTimer_ - dt);
+    ShapeRenderer* ring = shieldRing_.Get();
+    if (!ring) return;
+    ring->visible = Shielded();
+    ring->alpha = 0.55f + 0.45f * std::cos(graceTimer_ * 12);
+}
+
 void OneButtonTank::Update() {
+    StepGrace(time().deltaTime);
     if (state != State::PLAYING) {
         StopMovement();
         return;
@@ -214,9 +253,14 @@ void OneButtonTank::DrawBotFigures() {
     }
 }
 
+float OneButtonTank::BotClearance() const {
+    return notDrivenTimer_AI >= kBotStuckSeconds ? minDistanceToMove * kBotStuckClearance : minDistanceToMove;
+}
+
 void OneButtonTank::HandleAILogic_v2() {
     float dt = time().deltaTime;
     Random& rng = engine().random();
+    notDrivenTimer_AI = movementState == MovementState::MOVE ? 0 : notDrivenTimer_AI + dt;
     if (movementState == MovementState::MOVE) {
         movingTimer_AI += dt;
         if (movingTimer_AI >= movingTime_AI || !CanMove()) {

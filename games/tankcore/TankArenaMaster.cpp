@@ -133,7 +133,10 @@ void TankArenaMaster::HandlePlayerDeadEvent(OneButtonTank& destroyedTank, const 
     diedPlayers.push_back(dead);
     PLAYER seat = destroyedTank.player;
     After(kRespawnDelay, [this, seat] {
-        if (OneButtonTank* tank = SpawnTank(seat)) tank->Play();
+        if (OneButtonTank* tank = SpawnTank(seat)) {
+            tank->GrantGrace(OneButtonTank::kRespawnGrace);
+            tank->Play();
+        }
     });
     playerScoreList[killTank.player] += scorePerKill;
     WriteScore(killTank.player);
