@@ -51,6 +51,21 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
     return number;
 }
 
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float diameter, float facing) {
+    const SeatStyle& style = SeatStyle::Of(seat);
+    Object* o = Place(canvas, std::string(style.name) + "Button", pos, {diameter, diameter}, facing);
+    auto* face = o->AddComponent<Image>();
+    face->color = style.color;
+    face->cornerRadius = diameter / 2;
+    face->outlineWidth = 7;
+    face->outlineColor = style.dark;
+    face->shadow = true;
+    face->mark = seat;
+    auto* button = o->AddComponent<Button>();
+    button->SetSeat(seat);
+    return button;
+}
+
 Label* TableOverlay::Clock(Object& canvas, const std::string& name, Vec2 pos, float facing) {
     Object* plate = Place(canvas, name, pos, kClockSize, facing);
     auto* card = plate->AddComponent<Image>();

@@ -22,6 +22,8 @@ public:
     // A seat's score: a card with the seat's colour and mark and a big number.
     // Returns the number; its parent, the card, is the holder that is shown and pulsed.
     static Label* ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing);
+    // A seat's round button: its colour and mark, for games played with one button.
+    static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float diameter, float facing);
     // A clock on a dark plate.
     static Label* Clock(Object& canvas, const std::string& name, Vec2 pos, float facing);
     // A how-to-play card in the middle: a title, one line per control, a close button.

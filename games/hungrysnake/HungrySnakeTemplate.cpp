@@ -18,7 +18,6 @@
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/input/SeatStyle.h"
 #include "platform/overlay/Button.h"
-#include "platform/overlay/Image.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -182,17 +181,7 @@ void BuildFood(Object& root) {
 
 void BuildSeatControls(Object& canvas, HungrySnakeGameMaster& game, const SeatLayout& layout) {
     int seat = int(layout.seat);
-    const SeatStyle& style = SeatStyle::Of(seat);
-    Object* button = TableOverlay::Place(canvas, std::string(style.name) + "Button", layout.button, {150, 150}, layout.facing);
-    auto* face = button->AddComponent<Image>();
-    face->color = style.color;
-    face->cornerRadius = 75;
-    face->outlineWidth = 7;
-    face->outlineColor = style.dark;
-    face->shadow = true;
-    face->mark = seat;
-    button->AddComponent<Button>()->SetSeat(seat);
-    game.seats[size_t(seat)].control = button;
+    game.seats[size_t(seat)].control = &TableOverlay::SeatButton(canvas, seat, layout.button, 150, layout.facing)->object();
     game.seats[size_t(seat)].scoreText = TableOverlay::ScoreBadge(canvas, seat, layout.badge, layout.facing);
 }
 
@@ -221,13 +210,7 @@ Picture HungrySnakeIcon() {
             Shape::Circle(0.035f, kWhite).At({-0.28f, 0.1f})};
 }
 
-GameInfo HungrySnakeInfo() {
-    GameInfo info;
-    info.title = "Hungry Snake";
-    info.build = BuildHungrySnakeTemplate;
-    info.icon = HungrySnakeIcon;
-    return info;
-}
+GameInfo HungrySnakeInfo() { return GameInfo::Of("Hungry Snake", BuildHungrySnakeTemplate, HungrySnakeIcon); }
 
 CP_REGISTER_GAME(HUNGRY_SNAKE, HungrySnakeInfo)
 

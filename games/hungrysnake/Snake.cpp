@@ -10,7 +10,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/LineRenderer.h"
-#include "platform/overlay/Button.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace cp {
@@ -32,26 +31,8 @@ void Snake::SetUp(Button* button, Label* points, PLAYER player, TEAM seatTeam, b
     team = seatTeam;
     isBOT = bot;
     scoreText = points;
-    UnbindButton();
-    controlButton = button;
-    if (!button) return;
-    Handle<Snake> self(this);
-    auto flip = [self] {
-        if (Snake* s = self.Get()) s->ChangeDirection();
-    };
-    pressToken_ = button->onPress.Add(flip);
-    releaseToken_ = button->onRelease.Add(flip);
+    controlButton.Bind(button, *this, [this] { ChangeDirection(); }, [this] { ChangeDirection(); });
 }
-
-void Snake::UnbindButton() {
-    if (Button* b = controlButton.Get()) {
-        b->onPress.Remove(pressToken_);
-        b->onRelease.Remove(releaseToken_);
-    }
-    controlButton.Reset();
-}
-
-void Snake::OnDestroy() { UnbindButton(); }
 
 void Snake::Start() {
     isTurnLeft = engine().random().Chance(0.5f);

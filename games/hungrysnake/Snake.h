@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/common/ButtonHook.h"
 #include "match/GameMaster.h"
-#include "platform/base/Event.h"
 #include "platform/base/Handle.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
@@ -29,7 +29,7 @@ public:
 
     PLAYER playerID = PLAYER::BLUE;
     TEAM team = TEAM::BLUE;
-    Handle<Button> controlButton;
+    ButtonHook controlButton;
     Handle<Label> scoreText;
     State state = State::READY;
     float distanceBetween = 0.2f;
@@ -62,7 +62,6 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void Grow(float dt);
@@ -71,9 +70,6 @@ private:
     SnakeBodyPart* CreatePart(const SnakeBodyPart* behind);
     void AttachHead();
     void HandleHeadContact(const Contact& contact);
-    void UnbindButton();
-
-    Event<>::Token pressToken_ = 0, releaseToken_ = 0;
 };
 
 }  // namespace cp

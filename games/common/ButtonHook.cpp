@@ -1,0 +1,30 @@
+#include "games/common/ButtonHook.h"
+
+namespace cp {
+
+Event<>::Handler ButtonHook::Guarded(Component& owner, std::function<void()> fn) {
+    Handle<Component> alive(&owner);
+    return [alive, fn = std::move(fn)] {
+        if (alive) fn();
+    };
+}
+
+void ButtonHook::Bind(Button* button, Component& owner, std::function<void()> onPress,
+                      std::function<void()> onRelease) {
+    Unbind();
+    button_ = button;
+    if (!button) return;
+    if (onPress) press_ = button->onPress.Add(Guarded(owner, std::move(onPress)));
+    if (onRelease) release_ = button->onRelease.Add(Guarded(owner, std::move(onRelease)));
+}
+
+void ButtonHook::Unbind() {
+    if (Button* b = button_.Get()) {
+        if (press_) b->onPress.Remove(press_);
+        if (release_) b->onRelease.Remove(release_);
+    }
+    press_ = release_ = 0;
+    button_.Reset();
+}
+
+}  // namespace cp
