@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/draw/Camera.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -33,6 +34,8 @@ void PartyGameMaster::BindRound(RoundContext context) {
         ShowSeatUi(p, false);
     }
     ShowClocks(false);
+    HideField();
+    if (Camera* cam = scene().MainCamera()) cam->orthographicSize = cameraSize;
 }
 
 AudioManager& PartyGameMaster::audio() {
