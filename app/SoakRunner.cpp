@@ -31,7 +31,7 @@ void SoakRunner::Start() {
         return;
     }
     gm_->demoMode = true;
-    gm_->onRoundReported += [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); };
+    gm_->onRoundReported.Add(*this, [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); });
     began_ = std::chrono::steady_clock::now();
     StartRoutine(Run());
 }

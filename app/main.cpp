@@ -8,7 +8,7 @@
 #include "app/DemoScene.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/input/InputRouter.h"
 #include "platform/overlay/OverlayRenderer.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -34,7 +34,7 @@ int Run(const cp::CommandLine& cl) {
     cp::SoundBank bank;
     if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
 
-    cp::Engine engine;
+    cp::StandardEngine engine;
     uint64_t seed = cl.seedGiven ? cl.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     engine.random().Seed(seed);
     engine.OpenStorage(cl.dataDir.empty() ? cp::Storage::DefaultDataDir() : cl.dataDir);

@@ -8,7 +8,7 @@
 #include "app/Scenes.h"
 #include "games/catjump/CatJumpGameMaster.h"
 #include "match/GameMaster.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/NullRenderBackend.h"
@@ -24,7 +24,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The main scene with cat jump just created by the driver, four bots in the seats.
 struct CatJumpMatch {
-    Engine engine;
+    StandardEngine engine;
     CatJumpGameMaster* game = nullptr;
 
     CatJumpMatch() {

@@ -11,7 +11,7 @@ namespace cp {
 void NoticeToast::Start() {
     if (Object* p = pill.Get()) p->SetActive(false);
     device_ = &engine().device();
-    token_ = device_->onNotice.Add([this](const std::string& m) { Show(m); });
+    token_ = device_->onNotice.Add(*this, [this](const std::string& m) { Show(m); });
 }
 
 void NoticeToast::OnDestroy() {
@@ -29,7 +29,7 @@ void NoticeToast::Show(const std::string& message) {
     Handle<Object> h(p);
     hide_ = Invoke(kSeconds, [this, h] {
         if (!h) return;
-        scene().tweens().Scale(h.Get(), 0.0f, 0.2f).SetRealTime().OnComplete([h] {
+        scene().tweens().Scale(h.Get(), 0.0f, 0.2f).SetRealTime().OnComplete(*this, [h] {
             if (h) h->SetActive(false);
         });
     }, true);

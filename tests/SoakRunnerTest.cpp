@@ -40,9 +40,9 @@ TEST_F(SoakRunnerTest, AGameReportingTwiceFailsTheSoak) {
 TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     auto* soak = StartSoak(2);
     // Something outliving its match: a timer on an object nobody removes.
-    gm->onRoundReported += [this](const PlayerScoreList&, bool) {
+    gm->onRoundReported.Add(listener, [this](const PlayerScoreList&, bool) {
         scene().CreateObject("Leftover")->AddComponent<Component>()->Invoke(1e6f, [] {});
-    };
+    });
     RunUntilQuit(600);
     EXPECT_EQ(engine.ExitCode(), 1);
     EXPECT_NE(soak->failure().find("left behind"), std::string::npos) << soak->failure();

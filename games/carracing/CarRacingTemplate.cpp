@@ -14,7 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Joystick.h"
 #include "platform/overlay/Label.h"

@@ -15,7 +15,7 @@
 #include "panels/IconKit.h"
 #include "platform/core/Object.h"
 #include "platform/draw/ShapeRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Button.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -2,20 +2,13 @@
 
 namespace cp {
 
-Event<>::Handler ButtonHook::Guarded(Component& owner, std::function<void()> fn) {
-    Handle<Component> alive(&owner);
-    return [alive, fn = std::move(fn)] {
-        if (alive) fn();
-    };
-}
-
 void ButtonHook::Bind(Button* button, Component& owner, std::function<void()> onPress,
                       std::function<void()> onRelease) {
     Unbind();
     button_ = button;
     if (!button) return;
-    if (onPress) press_ = button->onPress.Add(Guarded(owner, std::move(onPress)));
-    if (onRelease) release_ = button->onRelease.Add(Guarded(owner, std::move(onRelease)));
+    if (onPress) press_ = button->onPress.Add(owner, std::move(onPress));
+    if (onRelease) release_ = button->onRelease.Add(owner, std::move(onRelease));
 }
 
 void ButtonHook::Unbind() {

@@ -23,8 +23,6 @@ public:
     Button* Get() const { return button_.Get(); }
 
 private:
-    static Event<>::Handler Guarded(Component& owner, std::function<void()> fn);
-
     Handle<Button> button_;
     Event<>::Token press_ = 0, release_ = 0;
 };

@@ -21,7 +21,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/overlay/TouchPad.h"
 #include "platform/draw/TrailRenderer.h"

@@ -45,7 +45,7 @@ void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYE
     Unsubscribe();
     if (pad) {
         subscribed_ = pad;
-        releaseToken_ = pad->onRelease.Add([this] { HandleTouchpadPointerUpEvent(); });
+        releaseToken_ = pad->onRelease.Add(*this, [this] { HandleTouchpadPointerUpEvent(); });
         pad->object().SetActive(!isBOT);
     }
     scoreText = text;

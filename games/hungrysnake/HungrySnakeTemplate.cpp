@@ -16,7 +16,7 @@
 #include "platform/draw/Glow.h"
 #include "platform/draw/LineRenderer.h"
 #include "platform/draw/ShapeRenderer.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Button.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"

@@ -94,15 +94,9 @@ void Snake::AttachHead() {
     Object& o = part->object();
     auto* head = o.GetComponent<SnakeHead>();
     if (!head) head = o.AddComponent<SnakeHead>();
-    Handle<Snake> self(this);
-    head->onTriggerEnter.Add([self](const Contact& c) {
-        if (Snake* s = self.Get()) s->HandleHeadContact(c);
-    });
+    head->onTriggerEnter.Add(*this, [this](const Contact& c) { HandleHeadContact(c); });
     head->SetUp(this);
-    if (isBOT)
-        head->onTriggerChangeDirectionAI.Add([self] {
-            if (Snake* s = self.Get()) s->ChangeDirection();
-        });
+    if (isBOT) head->onTriggerChangeDirectionAI.Add(*this, [this] { ChangeDirection(); });
     part->ClearMarkerList();
 }
 

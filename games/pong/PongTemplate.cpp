@@ -22,7 +22,7 @@
 #include "platform/core/Object.h"
 #include "platform/draw/ParticleBurst.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
 #include "services/AudioManager.h"

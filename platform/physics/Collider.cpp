@@ -8,7 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/Scene.h"
-#include "platform/draw/ShapeBuilder.h"
+#include "platform/physics/ShapeBuilder.h"
 
 namespace cp {
 
