@@ -120,13 +120,21 @@ void SoakRunner::WatchGame() {
         reportsOfWatched_ = 0;
         roundReported_ = false;
         watchedSince_ = time().time;
+        watchedBound_ = BoundOfActiveGame();
         const Clock& c = scene().clock();
         if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
             Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
                  std::to_string(c.fixedDeltaTime));
     }
-    if (watched_ && !roundReported_ && time().time - watchedSince_ > longestRound)
-        Fail(watched_->name + " never reported its round");
+    if (watched_ && !roundReported_ && time().time - watchedSince_ > watchedBound_)
+        Fail(watched_->name + " never reported its round within " + std::to_string(int(watchedBound_)) + " s");
+}
+
+float SoakRunner::BoundOfActiveGame() const {
+    size_t index = size_t(gm_->currGameIndex);
+    if (index >= gm_->selectedGameList.size()) return longestRound;
+    const GameInfo* info = GameRegistry::Info(gm_->selectedGameList[index]);
+    return info ? info->RoundBound() : longestRound;
 }
 
 void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {

@@ -15,7 +15,8 @@ namespace cp {
 class SoakRunner : public Component {
 public:
     int matches = 1;
-    // Longer than any round lasts, countdowns and guide panels included.
+    // For a game the registry does not know: longer than any round lasts,
+    // countdowns and guide panels included. A known game must report within its own bound.
     float longestRound = 240;
 
     void Start() override;
@@ -34,6 +35,7 @@ private:
     void SetUpMatch();
     bool MatchOver() const;
     void WatchGame();
+    float BoundOfActiveGame() const;
     void OnReport(const PlayerScoreList& scores, bool accepted);
     void Fail(const std::string& why);
     void PrintSummary() const;
@@ -43,6 +45,7 @@ private:
     Handle<Object> watched_;
     int reportsOfWatched_ = 0;
     double watchedSince_ = 0;
+    float watchedBound_ = 0;
     bool roundReported_ = false;
     int done_ = 0, rounds_ = 0;
     size_t maxObjects_ = 0;

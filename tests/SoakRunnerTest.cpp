@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "app/SoakRunner.h"
+#include "match/GameRegistry.h"
 
 using namespace cp;
 
@@ -46,4 +47,18 @@ TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     RunUntilQuit(600);
     EXPECT_EQ(engine.ExitCode(), 1);
     EXPECT_NE(soak->failure().find("left behind"), std::string::npos) << soak->failure();
+}
+
+TEST_F(SoakRunnerTest, AClocklessGamePastItsOwnBoundFailsTheSoak) {
+    auto* soak = StartSoak(2);
+    // Every game ends by its own rules and must report within 2 s; these take 3.
+    for (GAME_NAME g : GameRegistry::Games()) {
+        GameInfo info = *GameRegistry::Info(g);
+        info.roundClock = std::nullopt;
+        info.clocklessBound = 2;
+        GameRegistry::Register(g, info);
+    }
+    RunUntilQuit(200);
+    EXPECT_EQ(engine.ExitCode(), 1);
+    EXPECT_NE(soak->failure().find("never reported its round within 2 s"), std::string::npos) << soak->failure();
 }
