@@ -21,7 +21,7 @@ constexpr float kKerb = 0.16f;
 constexpr float kWallGap = 0.04f;
 constexpr PhysicsMaterial kWall{0.1f, 0.3f};
 // The grid behind the start line (driving along -x): along the road, across it.
-const Vec2 kGrid[] = {{1.0f, 0.42f}, {1.8f, -0.42f}, {2.6f, 0.42f}, {3.4f, -0.42f}};
+const Vec2 kGrid[] = {{0.8f, 0.36f}, {1.45f, -0.36f}, {2.1f, 0.36f}, {2.75f, -0.36f}};
 
 enum Layer { KERB = -15, ROAD = -14, MARKS = -13, WALLS = -12 };
 
@@ -117,6 +117,12 @@ std::vector<CarRacingTracks::Station> CarRacingTracks::Stations(const std::vecto
     return out;
 }
 
+std::vector<Vec2> CarRacingTracks::Grid(const Station& startLine) {
+    std::vector<Vec2> out;
+    for (Vec2 slot : kGrid) out.push_back(startLine.at - startLine.along * slot.x + LeftOf(startLine.along) * slot.y);
+    return out;
+}
+
 Template CarRacingTracks::Build(const Layout& layout) {
     return [layout](Object& root) {
         root.name = layout.name;
@@ -150,10 +156,7 @@ Template CarRacingTracks::Build(const Layout& layout) {
         Picture paint = CentreDashes(line);
         for (const Shape& square : StartLine(stations.front()).shapes) paint.shapes.push_back(square);
         TablePieces::Paint(*marks, MARKS, paint);
-        for (Vec2 slot : kGrid) {
-            Vec2 at = stations.front().at - stations.front().along * slot.x + LeftOf(stations.front().along) * slot.y;
-            track->startPoints.push_back(TablePieces::Place(root, "StartPoint", at));
-        }
+        for (Vec2 at : Grid(stations.front())) track->startPoints.push_back(TablePieces::Place(root, "StartPoint", at));
     };
 }
 
@@ -162,14 +165,14 @@ std::vector<CarRacingTracks::Layout> CarRacingTracks::Layouts() {
     // and starts on a straight driven along -x.
     return {
         {"Stadium",
-         {{1.0f, -3.0f}, {-1.5f, -3.0f}, {-3.6f, -2.7f}, {-5.2f, -1.2f}, {-5.2f, 1.2f}, {-3.6f, 2.7f}, {-1.5f, 3.0f},
-          {1.5f, 3.0f}, {3.6f, 2.7f}, {5.2f, 1.2f}, {5.2f, -1.2f}, {3.6f, -2.7f}}},
+         {{0.0f, -3.0f}, {-1.8f, -3.0f}, {-3.6f, -2.7f}, {-5.2f, -1.2f}, {-5.2f, 1.2f}, {-3.6f, 2.7f}, {-1.5f, 3.0f},
+          {1.5f, 3.0f}, {3.6f, 2.7f}, {5.2f, 1.2f}, {5.2f, -1.2f}, {3.6f, -2.7f}, {1.8f, -3.0f}}},
         {"Kidney",
-         {{1.2f, 3.3f}, {-1.4f, 2.4f}, {-3.6f, 3.2f}, {-5.3f, 1.8f}, {-5.3f, -1.6f}, {-3.4f, -3.3f}, {0, -3.2f},
-          {3.4f, -3.3f}, {5.3f, -1.6f}, {5.3f, 1.8f}, {3.6f, 3.2f}}},
+         {{0.6f, 3.3f}, {-0.7f, 3.2f}, {-2.1f, 2.6f}, {-3.7f, 3.2f}, {-5.3f, 1.8f}, {-5.3f, -1.6f}, {-3.4f, -3.3f},
+          {0, -3.2f}, {3.4f, -3.3f}, {5.3f, -1.6f}, {5.3f, 1.8f}, {4.0f, 3.3f}, {2.2f, 3.3f}}},
         {"Hook",
-         {{2.0f, -3.3f}, {-1.6f, -3.3f}, {-4.6f, -2.8f}, {-5.4f, -0.4f}, {-4.4f, 2.4f}, {-2.2f, 3.3f}, {0.2f, 2.5f},
-          {2.0f, 3.3f}, {4.4f, 3.0f}, {5.4f, 0.9f}, {5.0f, -1.8f}, {4.0f, -3.1f}}},
+         {{0.2f, -3.3f}, {-1.6f, -3.3f}, {-4.6f, -2.8f}, {-5.4f, -0.4f}, {-4.4f, 2.4f}, {-2.2f, 3.3f}, {0.2f, 2.5f},
+          {2.0f, 3.3f}, {4.4f, 3.0f}, {5.4f, 0.9f}, {5.0f, -1.8f}, {4.0f, -3.1f}, {2.2f, -3.3f}}},
     };
 }
 

@@ -34,6 +34,8 @@ public:
         Vec2 at, along;
     };
     static std::vector<Station> Stations(const std::vector<Vec2>& line, int count);
+    // The four grid slots behind a start line.
+    static std::vector<Vec2> Grid(const Station& startLine);
 };
 
 }  // namespace cp
