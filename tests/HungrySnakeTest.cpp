@@ -337,3 +337,26 @@ TEST_F(HungrySnakeTest, BotsFillTheRoundAndScore) {
     for (P p : kAllPlayers) total += Points(p);
     EXPECT_GT(total, 10) << "bots find food";
 }
+
+TEST_F(HungrySnakeTest, ADeathReturnsASnakeOnlyIfThreeSecondsAreLeftForIt) {
+    struct Case {
+        float left;  // seconds on the clock at the death
+        int snakesAtTheEnd;
+    };
+    for (Case c : {Case{3.4f, 1}, Case{2.9f, 0}, Case{0.5f, 0}}) {
+        Fresh();
+        ToPlay(PM::TWO_PLAYER, 0);
+        Snake* blue = SnakeOf(P::BLUE);
+        game->roundTimer = c.left;
+        Teleport(blue, {0, -3.9f}, 180);
+        Frames(2);
+        ASSERT_EQ(blue->state, SS::DIED) << c.left;
+        Seconds(c.left + 1);
+        ASSERT_EQ(game->gameState, GS::END_ROUND) << c.left;
+        Seconds(3);
+        EXPECT_EQ(LiveSnakesOf(P::BLUE), c.snakesAtTheEnd) << c.left << " s left";
+        if (c.snakesAtTheEnd) {
+            EXPECT_EQ(SnakeOf(P::BLUE)->state, SS::READY) << "stopped with the others";
+        }
+    }
+}
