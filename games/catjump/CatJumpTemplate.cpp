@@ -174,8 +174,8 @@ void BuildOverlay(Object& root, CatJumpGameMaster& game) {
         game.seats[size_t(seat)].control = &TableOverlay::SeatButton(*canvas, seat, layout.button, 150, layout.facing)->object();
         game.seats[size_t(seat)].scoreText = TableOverlay::ScoreBadge(*canvas, seat, layout.badge, layout.facing);
     }
-    game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {-836, -80}, 0);
-    game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {836, 90}, 180);
+    game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {-836, -150}, 0);
+    game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {836, 150}, 180);
 }
 
 }  // namespace
