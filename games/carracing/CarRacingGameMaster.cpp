@@ -17,11 +17,6 @@ const char* CarRacingGameMaster::CarName(PLAYER p) {
     return names[size_t(p)];
 }
 
-Joystick* CarRacingGameMaster::JoystickOf(PLAYER p) const {
-    Object* control = SeatOf(p).control.Get();
-    return control ? control->GetComponent<Joystick>() : nullptr;
-}
-
 void CarRacingGameMaster::SetUpGame() {
     currentLapCount = 1;
     UpdateLapCountUI();
@@ -58,10 +53,8 @@ void CarRacingGameMaster::CreatePlayer(PLAYER p) {
 }
 
 float CarRacingGameMaster::BotAcceleration() {
-    DIFFICULTY_LEVEL level = Round().gameMode == GameMaster::GAME_MODE::FLASH ? Round().randomDifficultyInFlashMode()
-                                                                               : Round().difficultyLevel;
     Random& rng = engine().random();
-    switch (level) {
+    switch (Round().randomDifficultyInFlashMode()) {
         case DIFFICULTY_LEVEL::EASY: return 220;
         case DIFFICULTY_LEVEL::MEDIUM: return rng.Range(250.0f, 280.0f);
         case DIFFICULTY_LEVEL::HARD: return rng.Range(220.0f, 290.0f);
@@ -83,7 +76,7 @@ Car* CarRacingGameMaster::SpawnCar(PLAYER playerID) {
     }
     const Seat& seat = SeatOf(playerID);
     float acceleration = seat.isBot ? BotAcceleration() : 300;
-    car->SetUp(JoystickOf(playerID), seat.scoreText.Get(), playerID, seat.team, seat.isBot, acceleration);
+    car->SetUp(SeatControl<Joystick>(playerID), seat.scoreText.Get(), playerID, seat.team, seat.isBot, acceleration);
     car->SetUpCheckpoint(track->GetCheckPoints());
     livePlayers.push_back(car);
     // A car that arrives once the lights are green drives off at once.

@@ -38,7 +38,6 @@ public:
     void HandleFinishOneLap(Car& car);
     void UpdateLapCountUI();
     bool SoundOn() { return audio().soundOn(); }
-    Joystick* JoystickOf(PLAYER p) const;
     static const char* CarName(PLAYER p);
 
 protected:

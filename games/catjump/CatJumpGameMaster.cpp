@@ -22,11 +22,6 @@ const char* CatJumpGameMaster::CatName(PLAYER p) {
     return names[size_t(p)];
 }
 
-Button* CatJumpGameMaster::ButtonOf(PLAYER p) const {
-    Object* control = SeatOf(p).control.Get();
-    return control ? control->GetComponent<Button>() : nullptr;
-}
-
 // Rising cats pass through what cats stand on, for this game only.
 void CatJumpGameMaster::SetUpGame() {
     scene().physics().SetLayerCollision(Cat::kRisingCatLayer, Cat::kGroundLayer, false);
@@ -132,9 +127,8 @@ Cat* CatJumpGameMaster::SpawnCat(PLAYER player, Vec2 at) {
     }
     const Seat& seat = SeatOf(player);
     if (seat.isBot)
-        botLevel = Round().gameMode == GameMaster::GAME_MODE::FLASH ? Round().randomDifficultyInFlashMode()
-                                                                    : Round().difficultyLevel;
-    cat->SetUp(ButtonOf(player), seat.scoreText.Get(), player, seat.team, seat.isBot);
+        botLevel = Round().randomDifficultyInFlashMode();
+    cat->SetUp(SeatControl<Button>(player), seat.scoreText.Get(), player, seat.team, seat.isBot);
     cat->parentTrans = &object();
     livePlayers.push_back(cat);
     RemoveCollisionBetweenPlayers();

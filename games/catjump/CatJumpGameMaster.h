@@ -66,7 +66,6 @@ public:
     void StopPlayers();
     // How far above the aimed-at platform a bot aims, drawn for its level.
     float BotReach();
-    Button* ButtonOf(PLAYER p) const;
     static const char* CatName(PLAYER p);
 
 protected:

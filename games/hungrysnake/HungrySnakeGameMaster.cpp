@@ -16,11 +16,6 @@ const char* HungrySnakeGameMaster::SnakeName(PLAYER p) {
     return names[size_t(p)];
 }
 
-Button* HungrySnakeGameMaster::ButtonOf(PLAYER p) const {
-    Object* control = SeatOf(p).control.Get();
-    return control ? control->GetComponent<Button>() : nullptr;
-}
-
 void HungrySnakeGameMaster::ShowPlayerPoint(PLAYER p, bool on) {
     if (Object* point = playerPoints[size_t(p)].Get()) point->SetActive(on);
 }
@@ -55,7 +50,7 @@ Snake* HungrySnakeGameMaster::SpawnSnake(PLAYER playerID) {
         o->Destroy();
         return nullptr;
     }
-    snake->SetUp(ButtonOf(playerID), SeatOf(playerID).scoreText.Get(), playerID, SeatOf(playerID).team,
+    snake->SetUp(SeatControl<Button>(playerID), SeatOf(playerID).scoreText.Get(), playerID, SeatOf(playerID).team,
                  SeatOf(playerID).isBot);
     livePlayers.push_back(snake);
     return snake;

@@ -44,7 +44,6 @@ public:
     void HandleAddScoreEvent(PLAYER playerID);
     void StopPlayers();
     Color ColorOf(PLAYER p) const { return colors[size_t(p)]; }
-    Button* ButtonOf(PLAYER p) const;
     static const char* SnakeName(PLAYER p);
 
 protected:
