@@ -86,6 +86,9 @@ public:
     void OnDestroy() override;
 
     // --- set-up model
+    // How many seats people take in a mode, and the fewest and most bots it allows.
+    static int32_t PeopleOf(PLAYER_MODE mode);
+    static std::pair<int32_t, int32_t> BotRange(PLAYER_MODE mode, GAME_MODE game);
     Player GetPlayerByPlayerID(PLAYER playerID) const;
     Player GetPlayerByPlayerID(int32_t playerID) const;
     TEAM GetTeamByPlayer(PLAYER player) const;
@@ -121,6 +124,12 @@ public:
     std::vector<GAME_NAME> GetRandomOnePlayerGames(int32_t totalGame) const;
     void ShowMedalForPlayers();
     RankingDict RankJoinedSeats() const;
+    // "5 games, Hard"; "Champion: BLUE", "Champions: BLUE and RED".
+    static std::string CupText(TROPHY trophy);
+    static std::string ChampionsLine(const RankingDict& ranking);
+    // "BLUE wins!", "BLUE and YELLOW win!", "It's a tie!"
+    std::string MatchResultLine(const std::vector<PLAYER>& winners) const;
+    static std::string SeatNames(const std::vector<PLAYER>& seats);
     bool IsThisTrophyReceivedInThePast(TROPHY trophy) const;
     static std::string GetTrophyInString(TROPHY trophy);
     void SaveTrophyData();

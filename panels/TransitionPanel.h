@@ -14,7 +14,7 @@ public:
     static constexpr float defaultFadeTime = 0.2f;
     static constexpr float kOpenOffset = 3000;  // overlay units each half slides out
 
-    Handle<Object> leftImage, rightImage;
+    Handle<Object> leftImage, rightImage, shield;
     std::function<void()> callback;
     float timer = 0;
     bool enable = false;
@@ -37,6 +37,7 @@ public:
 
 private:
     void Slide(float targetOpenness, float seconds);
+    void SetBlocking(bool on);
 
     bool blocking_ = false;
 };
