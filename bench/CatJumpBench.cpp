@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "DrawnFrames.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "games/catjump/CatJumpGameMaster.h"
@@ -11,9 +12,6 @@
 #include "platform/engine/StandardEngine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
-#include "platform/draw/NullRenderBackend.h"
-#include "platform/draw/WorldRenderer.h"
-#include "platform/overlay/OverlayRenderer.h"
 
 namespace {
 
@@ -92,14 +90,7 @@ void CatJumpFrameDrawn(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 60 * 8; ++i) m.engine.Tick(kFrame);
-    NullRenderBackend backend;
-    WorldRenderer renderer(backend);
-    renderer.SetOverlay(OverlayRenderer::Draw);
-    for (auto _ : state) {
-        m.engine.Tick(kFrame);
-        renderer.Draw(m.engine.scene());
-    }
-    state.counters["triangles"] = double(backend.triangles) / double(state.iterations());
+    TimeDrawnFrames(state, m.engine, kFrame);
 }
 
 }  // namespace
