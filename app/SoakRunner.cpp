@@ -115,7 +115,7 @@ void SoakRunner::WatchGame() {
         reportsOfWatched_ = 0;
         roundReported_ = false;
         watchedSince_ = time().time;
-        watchedBound_ = BoundOfActiveGame();
+        watchedBound_ = BoundOfCurrentGame();
         const Clock& c = scene().clock();
         if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
             Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
@@ -125,10 +125,11 @@ void SoakRunner::WatchGame() {
         Fail(watched_->name + " never reported its round within " + std::to_string(int(watchedBound_)) + " s");
 }
 
-float SoakRunner::BoundOfActiveGame() const {
-    size_t index = size_t(gm_->currGameIndex);
-    if (index >= gm_->selectedGameList.size()) return longestRound;
-    const GameInfo* info = GameRegistry::Info(gm_->selectedGameList[index]);
+float SoakRunner::BoundOfCurrentGame() const {
+    const auto& list = gm_->selectedGameList;
+    int index = gm_->currGameIndex;
+    if (index < 0 || index >= int(list.size())) return longestRound;
+    const GameInfo* info = GameRegistry::Info(list[size_t(index)]);
     return info ? info->RoundBound() : longestRound;
 }
 

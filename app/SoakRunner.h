@@ -15,8 +15,8 @@ namespace cp {
 class SoakRunner : public Component {
 public:
     int matches = 1;
-    // For a game the registry does not know: longer than any round lasts,
-    // countdowns and guide panels included. A known game must report within its own bound.
+    // For a game the registry gives no bound for: longer than any round lasts,
+    // countdowns and guide panels included. Registered games must end within their own bound.
     float longestRound = 240;
 
     void Start() override;
@@ -35,7 +35,8 @@ private:
     void SetUpMatch();
     bool MatchOver() const;
     void WatchGame();
-    float BoundOfActiveGame() const;
+    // The game time the game being played may take to report its round.
+    float BoundOfCurrentGame() const;
     void OnReport(const PlayerScoreList& scores, bool accepted);
     void Fail(const std::string& why);
     void PrintSummary() const;

@@ -8,95 +8,100 @@
 #include "app/Scenes.h"
 #include "match/GameMaster.h"
 #include "match/GameRegistry.h"
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/core/Scene.h"
+#include "platform/base/Handle.h"
 #include "platform/engine/StandardEngine.h"
+#include "platform/core/Scene.h"
 
+// What difficulty does to every game: 20 seeds of all-bot rounds per
+// level (the first game of a cup), the round's length in game time (from the
+// game's creation to its report) and the seats' scores. The figures are the counters; the time is
+// only what the rounds cost.
 namespace {
 
-using namespace cp;
-using DL = GameMaster::DIFFICULTY_LEVEL;
-
+using GM = cp::GameMaster;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSeeds = 20;
-constexpr float kLongest = 300;
+constexpr float kGiveUp = 600;
 
-// One round of four bots of a level through the driver, from the given seed:
-// the scores it reports and the game time from the game's creation to the report.
-struct BotRound {
-    StandardEngine engine;
-    PlayerScoreList scores;
-    float seconds = 0;  // 0 if it never reported
-
-    BotRound(GAME_NAME game, DL level, uint64_t seed) {
-        std::string dir = "/tmp/cp-bench-data";
-        std::filesystem::create_directories(dir);
-        engine.OpenStorage(dir);
-        engine.random().Seed(seed);
-        CommandLine cl;
-        cl.games = {game};
-        cl.demo = true;
-        cl.mode = GameMaster::GAME_MODE::TOURNAMENT;  // the level stays as set
-        cl.difficulty = level;
-        RegisterScenes(engine, cl);
-        engine.LoadScene("Game");
-        Object* listener = engine.scene().CreateObject("BotRoundListener");
-        Component& owner = *listener->AddComponent<Component>();
-        bool reported = false;
-        for (int i = 0; i < 600 && !GameMaster::Instance; ++i) engine.Tick(kFrame);
-        if (!GameMaster::Instance) return;
-        GameMaster::Instance->onRoundReported.Add(owner, [&](const PlayerScoreList& s, bool) {
-            scores = s;
-            reported = true;
-        });
-        int frames = 0;
-        for (; frames < 600 && !GameMaster::Instance->activeGameTrans; ++frames) engine.Tick(kFrame);
-        int created = frames;
-        for (; frames < int(kLongest * 60) && !reported; ++frames) engine.Tick(kFrame);
-        if (reported) seconds = float(frames - created) * kFrame;
-    }
+struct Round {
+    double seconds = -1;
+    cp::PlayerScoreList scores;
 };
 
-// Scores per seat and round lengths over 20 seeds of all-bot rounds at one level.
-void BotRounds(benchmark::State& state, GAME_NAME game) {
-    DL level = DL(state.range(0));
-    for (auto _ : state) {
-        float total = 0, longest = 0, shortest = 1e9f;
-        double points[4] = {};
-        int finished = 0;
-        for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-            BotRound round(game, level, seed);
-            if (round.seconds == 0) continue;
-            ++finished;
-            total += round.seconds;
-            longest = std::max(longest, round.seconds);
-            shortest = std::min(shortest, round.seconds);
-            for (PLAYER p : kAllPlayers) points[size_t(p)] += round.scores.Get(p);
-        }
-        state.counters["unreported"] = kSeeds - finished;
-        state.counters["round_mean_s"] = finished ? total / float(finished) : 0;
-        state.counters["round_min_s"] = finished ? shortest : 0;
-        state.counters["round_max_s"] = longest;
-        const char* seats[] = {"blue", "red", "yellow", "green"};
-        double all = 0;
-        for (size_t s = 0; s < 4; ++s) {
-            state.counters[seats[s]] = finished ? points[s] / finished : 0;
-            all += points[s];
-        }
-        state.counters["per_seat"] = finished ? all / finished / 4 : 0;
+Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
+    cp::StandardEngine engine;
+    std::string dir = "/tmp/cp-bench-data";
+    std::filesystem::create_directories(dir);
+    engine.OpenStorage(dir);
+    engine.random().Seed(seed);
+    cp::CommandLine cl;
+    cl.games = {game};
+    cl.demo = true;
+    // A cup plays the chosen level; a flash match may redraw it for games whose bots draw their own.
+    cl.mode = GM::GAME_MODE::TOURNAMENT;
+    cl.players = GM::PLAYER_MODE::FOUR_PLAYER;
+    cl.difficulty = level;
+    cp::RegisterScenes(engine, cl);
+    engine.LoadScene("Game");
+    engine.Tick(kFrame);
+    Round round;
+    bool reported = false;
+    cp::Alive listener;
+    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) {
+        round.scores = scores;
+        reported = true;
+    });
+    double createdAt = -1;
+    for (int i = 0; i < int(kGiveUp / kFrame) && !reported; ++i) {
+        engine.Tick(kFrame);
+        if (createdAt < 0 && GM::Instance->activeGameTrans) createdAt = engine.scene().clock().time;
     }
+    if (reported) round.seconds = engine.scene().clock().time - createdAt;
+    return round;
+}
+
+void BotRounds(benchmark::State& state, cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level) {
+    double longest = 0, shortest = 1e9, lengthSum = 0, scoreSum = 0, best = 0, missing = 0;
+    double seatSum[4] = {};
+    for (auto _ : state) {
+        for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            Round r = PlayOne(game, level, seed);
+            if (r.seconds < 0) {
+                ++missing;
+                continue;
+            }
+            longest = std::max(longest, r.seconds);
+            shortest = std::min(shortest, r.seconds);
+            lengthSum += r.seconds;
+            for (cp::PLAYER p : cp::kAllPlayers) {
+                scoreSum += r.scores.Get(p);
+                seatSum[size_t(p)] += r.scores.Get(p);
+                best = std::max(best, double(r.scores.Get(p)));
+            }
+        }
+    }
+    double rounds = kSeeds - missing;
+    state.counters["round_s_mean"] = rounds ? lengthSum / rounds : 0;
+    state.counters["round_s_min"] = rounds ? shortest : 0;
+    state.counters["round_s_max"] = longest;
+    state.counters["seat_score_mean"] = rounds ? scoreSum / (4 * rounds) : 0;
+    state.counters["seat_score_max"] = best;
+    state.counters["unreported"] = missing;
+    const char* seats[] = {"blue", "red", "yellow", "green"};
+    for (size_t s = 0; s < 4; ++s) state.counters[seats[s]] = rounds ? seatSum[s] / rounds : 0;
 }
 
 }  // namespace
 
 // Called from main, once every game has registered itself.
 void RegisterBotRoundBenchmarks() {
-    for (GAME_NAME g : GameRegistry::Games())
-        benchmark::RegisterBenchmark(("BotRounds/" + std::string(GameNameText(g))).c_str(), BotRounds, g)
-            ->Arg(int(DL::EASY))
-            ->Arg(int(DL::MEDIUM))
-            ->Arg(int(DL::HARD))
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+    const std::pair<GM::DIFFICULTY_LEVEL, const char*> levels[] = {
+        {GM::DIFFICULTY_LEVEL::EASY, "EASY"}, {GM::DIFFICULTY_LEVEL::MEDIUM, "MEDIUM"}, {GM::DIFFICULTY_LEVEL::HARD, "HARD"}};
+    for (cp::GAME_NAME g : cp::GameRegistry::Games()) {
+        for (auto [level, name] : levels)
+            benchmark::RegisterBenchmark(("BotRounds/" + std::string(cp::GameNameText(g)) + "/" + name).c_str(), BotRounds,
+                                         g, level)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+    }
 }

@@ -183,9 +183,11 @@ void Privacy(const Context& c) {
 void Notice(const Context& c) {
     Object* holder = Layer(c.root, "Notice");
     auto* toast = holder->AddComponent<NoticeToast>();
-    Object* pill = Element(holder, "Pill", {1000, 100}, {0, -430});
+    // Between the corner buttons; a long notice (a web address) takes a second line.
+    Object* pill = Element(holder, "Pill", {1100, 120}, {0, -425});
     Card(pill, kNavy, 50)->outlineColor = kSlateLighter;
-    toast->text = Text(pill, "", 36, {}, {960, 90});
+    toast->text = Text(pill, "", 34, {}, {1040, 110});
+    toast->text->wrap = true;
     toast->pill = pill;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/RecordingDeviceServices.h"
+#include "platform/draw/Camera.h"
 #include "platform/overlay/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 
@@ -133,6 +134,9 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     gm->SetEnableSound(c.sound);
     gm->SetEnableMusic(c.sound);
     Counts before = Measure();
+    const cp::Camera* view = scene().MainCamera();
+    ASSERT_NE(view, nullptr);
+    const cp::Vec2 viewAt = view->object().Position();
     audio().played.clear();
     device().vibrations.clear();
 
@@ -149,13 +153,15 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     double createdAt = scene().clock().time;
 
     bool pauseSeen = false;
+    // The standing layout, a second into play (passing banners may cross the screen later).
     std::string overPause;
+    int playingFrames = 0;
     int limit = int((info->RoundBound() + 1) * 60);
     for (frame = 0; frame < limit && reports.empty(); ++frame) {
         Frames(1);
         pauseSeen = pauseSeen || PauseAtRight();
         auto* playing = gm->activeGameTrans ? gm->activeGameTrans->GetComponent<cp::PartyGameMaster>() : nullptr;
-        if (overPause.empty() && playing && playing->IsPlaying() && frame % 30 == 0) overPause = OverPauseButton(*playing);
+        if (playing && playing->IsPlaying() && ++playingFrames == 60) overPause = OverPauseButton(*playing);
     }
     ASSERT_NE(gm->activeGameTrans->GetComponent<cp::PartyGameMaster>(), nullptr) << "a party game on the round base";
     ASSERT_EQ(reports.size(), 1u) << "a report within " << info->RoundBound() << " s of game time";
@@ -185,6 +191,7 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     Frames(120);
     Counts after = Measure();
     EXPECT_EQ(after.objects, before.objects);
+    EXPECT_EQ(view->object().Position(), viewAt) << "no later game inherits a moved view";
     EXPECT_LE(after.timers, before.timers);
     EXPECT_LE(after.routines, before.routines);
     // A cup's end leaves the champion's cup breathing on its panel; that is not the game's.

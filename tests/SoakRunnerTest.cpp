@@ -2,7 +2,6 @@
 
 #include "MatchFixture.h"
 #include "app/SoakRunner.h"
-#include "match/GameRegistry.h"
 
 using namespace cp;
 
@@ -49,16 +48,16 @@ TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     EXPECT_NE(soak->failure().find("left behind"), std::string::npos) << soak->failure();
 }
 
-TEST_F(SoakRunnerTest, AClocklessGamePastItsOwnBoundFailsTheSoak) {
-    auto* soak = StartSoak(2);
-    // Every game ends by its own rules and must report within 2 s; these take 3.
-    for (GAME_NAME g : GameRegistry::Games()) {
-        GameInfo info = *GameRegistry::Info(g);
+TEST_F(SoakRunnerTest, AClocklessGamePastItsRegisteredBoundFailsTheSoak) {
+    for (int g = 0; g < kGameCount; ++g) {
+        GameInfo info = GameInfo::Of("Stand-in", [](Object& root) { root.AddComponent<FakeGame>(); }, nullptr);
         info.roundClock = std::nullopt;
-        info.clocklessBound = 2;
-        GameRegistry::Register(g, info);
+        info.clocklessBound = 8;
+        GameRegistry::Register(GAME_NAME(g), info);
     }
+    auto* soak = StartSoak(2);
+    FakeGame::reportAfter = 12;
     RunUntilQuit(200);
     EXPECT_EQ(engine.ExitCode(), 1);
-    EXPECT_NE(soak->failure().find("never reported its round within 2 s"), std::string::npos) << soak->failure();
+    EXPECT_NE(soak->failure().find("never reported its round within 8 s"), std::string::npos) << soak->failure();
 }

@@ -37,7 +37,7 @@ void Cat::SetUp(Button* button, Label* points, PLAYER player, TEAM seatTeam, boo
     team = seatTeam;
     isBOT = bot;
     scoreText = points;
-    controlButton.Bind(button, *this, [this] { Jump(); });
+    controlButton.Bind(*this, button, [this] { Jump(); });
 }
 
 void Cat::Play() {

@@ -90,7 +90,7 @@ void CatJumpGameMaster::CreatePlatforms() {
 }
 
 void CatJumpGameMaster::UpdatePlatformsWithView() {
-    float viewY = followCamera ? followCamera->ViewCentre().y : 0;
+    float viewY = ViewCentre().y;
     auto at = [this](size_t i) { return ComponentOf<PlatformCatJump>(platforms[i]); };
     while (nextToSwitchOn_ < platforms.size()) {
         PlatformCatJump* platform = at(nextToSwitchOn_);
@@ -172,13 +172,19 @@ void CatJumpGameMaster::OnPlaying(float dt) {
         autoFlySpeed = std::clamp(autoFlySpeed + dt * speedUpFactor, 0.01f, autoFlyMaxSpeed);
         fly->SetPosition(fly->Position() + Vec2{0, autoFlySpeed * dt});
     }
+    if (FollowCamera* view = followCamera.Get()) view->Follow();
     PlaceWithView();
     UpdatePlatformsWithView();
 }
 
+Vec2 CatJumpGameMaster::ViewCentre() const {
+    Camera* camera = scene().MainCamera();
+    return camera ? camera->object().Position() : Vec2{};
+}
+
 // The background and the kill line go with the view, which follows the fly object.
 void CatJumpGameMaster::PlaceWithView() {
-    Vec2 view = followCamera ? followCamera->ViewCentre() : Vec2{};
+    Vec2 view = ViewCentre();
     if (Object* back = backgroundTrans.Get()) back->SetPosition(view);
     if (Object* sensor = deadSensorTrans.Get()) sensor->SetPosition({0, view.y - screenBounds.y});
 }

@@ -81,6 +81,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where the main camera looks (it follows the fly object while the round plays).
+    Vec2 ViewCentre() const;
     void PlaceWithView();
     void ResetView();
 

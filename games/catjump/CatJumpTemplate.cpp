@@ -171,7 +171,7 @@ void BuildOverlay(Object& root, CatJumpGameMaster& game) {
     Object* canvas = TableOverlay::MakeCanvas(root);
     for (const SeatLayout& layout : kSeats) {
         int seat = int(layout.seat);
-        game.seats[size_t(seat)].control = &TableOverlay::SeatButton(*canvas, seat, layout.button, 150, layout.facing)->object();
+        game.seats[size_t(seat)].control = &TableOverlay::SeatButton(*canvas, seat, layout.button, layout.facing, 150)->object();
         game.seats[size_t(seat)].scoreText = TableOverlay::ScoreBadge(*canvas, seat, layout.badge, layout.facing);
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {-836, -150}, 0);
@@ -188,6 +188,8 @@ void BuildCatJumpTemplate(Object& root) {
     game->autoFlyObject = fly;
     auto* view = root.AddComponent<FollowCamera>();
     view->target = fly;
+    view->alongX = false;
+    view->alongY = true;
     game->followCamera = view;
     BuildBackground(root, *game);
     Object* courses = TablePieces::Place(root, "Courses", {});

@@ -2,7 +2,7 @@
 
 namespace cp {
 
-void ButtonHook::Bind(Button* button, Component& owner, std::function<void()> onPress,
+void ButtonHook::Bind(const Component& owner, Button* button, std::function<void()> onPress,
                       std::function<void()> onRelease) {
     Unbind();
     button_ = button;

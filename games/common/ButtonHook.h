@@ -18,7 +18,8 @@ public:
     ButtonHook& operator=(const ButtonHook&) = delete;
     ~ButtonHook() { Unbind(); }
 
-    void Bind(Button* button, Component& owner, std::function<void()> onPress, std::function<void()> onRelease = {});
+    void Bind(const Component& owner, Button* button, std::function<void()> onPress,
+              std::function<void()> onRelease = {});
     void Unbind();
     Button* Get() const { return button_.Get(); }
 

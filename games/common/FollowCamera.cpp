@@ -1,33 +1,28 @@
 #include "games/common/FollowCamera.h"
 
+#include "platform/base/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/Camera.h"
 
 namespace cp {
 
-Object* FollowCamera::CameraObject() const {
-    Camera* camera = scene().MainCamera();
-    return camera ? &camera->object() : nullptr;
+void FollowCamera::Follow() {
+    Camera* cam = scene().MainCamera();
+    Object* pace = target.Get();
+    if (!cam || !pace) return;
+    Vec2 view = cam->object().Position();
+    Vec2 at = pace->Position();
+    cam->object().SetPosition({alongX ? at.x : view.x, alongY ? at.y : view.y});
 }
 
 void FollowCamera::ResetView() {
-    if (Object* camera = CameraObject()) camera->SetPosition({0, 0});
-}
-
-Vec2 FollowCamera::ViewCentre() const {
-    Object* camera = CameraObject();
-    Vec2 at = camera ? camera->Position() : Vec2{};
-    if (Object* pace = target.Get()) {
-        Vec2 p = pace->Position();
-        if (followX) at.x = p.x;
-        if (followY) at.y = p.y;
+    Camera* cam = scene().MainCamera();
+    if (!cam) {
+        Log::Error("FollowCamera: no main camera to put back at (0, 0)");
+        return;
     }
-    return at;
-}
-
-void FollowCamera::LateUpdate() {
-    if (Object* camera = CameraObject(); camera && target) camera->SetPosition(ViewCentre());
+    cam->object().SetPosition({0, 0});
 }
 
 }  // namespace cp

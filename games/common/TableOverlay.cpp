@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/overlay/RectTransform.h"
 #include "platform/base/SeatStyle.h"
+#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -16,6 +17,8 @@ constexpr Vec2 kBadgeSize{210, 112};
 constexpr Vec2 kClockSize{150, 96};
 constexpr float kNumberSize = 76;
 constexpr float kClockTextSize = 68;
+constexpr float kButtonSize = 200;
+constexpr float kBannerHeight = 120;
 const Color kPlate = Color::Hex(0x1E2240, 0.85f);
 }  // namespace
 
@@ -51,19 +54,39 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
     return number;
 }
 
-Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float diameter, float facing) {
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {
+    return SeatButton(canvas, seat, pos, facing, kButtonSize);
+}
+
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size) {
+    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {size, size}, facing);
+    return MakeSeatButton(*o, seat, size);
+}
+
+Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {
     const SeatStyle& style = SeatStyle::Of(seat);
-    Object* o = Place(canvas, std::string(style.name) + "Button", pos, {diameter, diameter}, facing);
-    auto* face = o->AddComponent<Image>();
+    auto* face = element.AddComponent<Image>();
     face->color = style.color;
-    face->cornerRadius = diameter / 2;
+    face->cornerRadius = size / 2;
     face->outlineWidth = 7;
     face->outlineColor = style.dark;
     face->shadow = true;
     face->mark = seat;
-    auto* button = o->AddComponent<Button>();
+    auto* button = element.AddComponent<Button>();
     button->SetSeat(seat);
     return button;
+}
+
+Object* TableOverlay::GoalBanner(Object& canvas, float length, float sideX) {
+    Object* banner = Place(canvas, "GoalPanel", {}, {length, kBannerHeight});
+    auto* text = Place(*banner, "Text", {}, {length, kBannerHeight})->AddComponent<Label>();
+    text->text = "GOAL!";
+    text->style.size = 84;
+    text->style.color = Color::Hex(0xF2C94C);
+    auto* goal = banner->AddComponent<GoalPanel>();
+    goal->label = text;
+    goal->sideX = sideX;
+    return banner;
 }
 
 Label* TableOverlay::Clock(Object& canvas, const std::string& name, Vec2 pos, float facing) {

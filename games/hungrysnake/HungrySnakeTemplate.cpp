@@ -181,7 +181,7 @@ void BuildFood(Object& root) {
 
 void BuildSeatControls(Object& canvas, HungrySnakeGameMaster& game, const SeatLayout& layout) {
     int seat = int(layout.seat);
-    game.seats[size_t(seat)].control = &TableOverlay::SeatButton(canvas, seat, layout.button, 150, layout.facing)->object();
+    game.seats[size_t(seat)].control = &TableOverlay::SeatButton(canvas, seat, layout.button, layout.facing, 150)->object();
     game.seats[size_t(seat)].scoreText = TableOverlay::ScoreBadge(canvas, seat, layout.badge, layout.facing);
 }
 

@@ -31,7 +31,7 @@ void Snake::SetUp(Button* button, Label* points, PLAYER player, TEAM seatTeam, b
     team = seatTeam;
     isBOT = bot;
     scoreText = points;
-    controlButton.Bind(button, *this, [this] { ChangeDirection(); }, [this] { ChangeDirection(); });
+    controlButton.Bind(*this, button, [this] { ChangeDirection(); }, [this] { ChangeDirection(); });
 }
 
 void Snake::Start() {
