@@ -78,7 +78,8 @@ int Run(const cp::CommandLine& cl) {
 
     cp::ChaosMonkey::Run chaos;
     chaos.seconds = cl.chaos;
-    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr);
+    cp::SoakRunner::Run soak;
+    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr, cl.soak > 0 ? &soak : nullptr);
     cp::RegisterDemoScene(engine);
     bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
     std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
