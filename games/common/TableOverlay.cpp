@@ -70,8 +70,12 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
 }
 
 Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {
-    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {kButtonSize, kButtonSize}, facing);
-    return MakeSeatButton(*o, seat, kButtonSize);
+    return SeatButton(canvas, seat, pos, facing, kButtonSize);
+}
+
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size) {
+    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {size, size}, facing);
+    return MakeSeatButton(*o, seat, size);
 }
 
 Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {
