@@ -114,7 +114,7 @@ void BuildMain(Scene& s, const CommandLine& options, SoakRunner::Run* soak) {
         gm->testBotLevel = options.difficulty;
         auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
         autoPlay->games = options.games;
-        autoPlay->quitWhenOver = options.headless && options.seconds <= 0 && options.screenshot.empty() &&
+        autoPlay->quitWhenOver = options.headless && !options.seconds && options.screenshot.empty() &&
                                  options.soak == 0 && options.chaos <= 0;
     }
     if (options.soak > 0) {

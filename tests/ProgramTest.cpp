@@ -88,6 +88,28 @@ TEST_F(ProgramTest, ADemoPlaysOneWholeGameWritesOneLineAndReplaysFromItsSeed) {
         }
 }
 
+TEST_F(ProgramTest, SecondsZeroStartsAndQuitsWithoutAFrame) {
+    for (const char* args : {"--headless --seconds 0 --fps", "--headless --game PONG --demo --seconds 0 --fps"}) {
+        std::string out;
+        EXPECT_EQ(Run(args, out), 0) << args << "\n" << out;
+        EXPECT_NE(out.find("fps median 0.0 p95 0.00 worst 0.00 frames 0\n"), std::string::npos) << args << "\n" << out;
+    }
+}
+
+TEST_F(ProgramTest, FpsPrintsOneSummaryLineOfEveryFrame) {
+    std::string out;
+    ASSERT_EQ(Run("--headless --game PONG --demo --seconds 1 --fps", out), 0) << out;
+    size_t at = out.find("fps median ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find("fps median ", at + 1), std::string::npos) << "one line only\n" << out;
+    float fps = 0, p95 = 0, worst = 0;
+    int frames = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "fps median %f p95 %f worst %f frames %d", &fps, &p95, &worst, &frames), 4);
+    EXPECT_EQ(frames, 60) << "a second of 1/60 s frames";
+    EXPECT_GT(fps, 0);
+    EXPECT_LE(p95, worst);
+}
+
 TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {
     std::string out;
     EXPECT_EQ(Run("--headless --game PONG --seed 3", out), 0) << out;

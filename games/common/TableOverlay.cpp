@@ -86,8 +86,12 @@ Image* TableOverlay::Gauge(Object& parent, const std::string& name, Vec2 pos, Ve
 }
 
 Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {
-    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {kButtonSize, kButtonSize}, facing);
-    return MakeSeatButton(*o, seat, kButtonSize);
+    return SeatButton(canvas, seat, pos, facing, kButtonSize);
+}
+
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size) {
+    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {size, size}, facing);
+    return MakeSeatButton(*o, seat, size);
 }
 
 Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {

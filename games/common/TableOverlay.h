@@ -36,6 +36,8 @@ public:
     static Image* Gauge(Object& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, bool fromEnd);
     // A seat's one button: a round face in the seat's colour with its mark, answering that seat's key.
     static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing);
+    // The same, `size` across, for a corner that has less room.
+    static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size);
     // The same face and button on an element placed already, `size` across.
     static Button* MakeSeatButton(Object& element, int seat, float size);
     // The "GOAL!" banner as a strip `length` long, shown across the net `sideX` from the middle.
