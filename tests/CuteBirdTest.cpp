@@ -269,3 +269,43 @@ TEST_F(CuteBirdTest, AFlashMatchRedrawsTheBotsLevelWhichNeverComesOutHard) {
     Seconds(2);
     EXPECT_NE(gm->difficultyLevel, DL::HARD);
 }
+
+namespace {
+
+struct Matchup {
+    DL higher, lower;
+};
+
+}  // namespace
+
+// Birds of two levels in one arena, each level on a downward and an upward seat, the seats swapped every other seed.
+class CuteBirdLevelsTest : public CuteBirdTest, public ::testing::WithParamInterface<Matchup> {
+protected:
+    // Gems taken by each level over the seeds, higher first.
+    std::pair<int, int> Gems(int seeds) {
+        std::pair<int, int> sum;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            Fresh();
+            AllBots(DL::EASY);
+            engine.random().Seed(uint64_t(seed));
+            bool swap = seed % 2 == 0;
+            DL a = swap ? GetParam().lower : GetParam().higher, b = swap ? GetParam().higher : GetParam().lower;
+            Create({a, a, b, b});
+            game = CuteBirdGameMaster::Instance;
+            for (int i = 0; i < 66 * 30 && game->gameState != GS::END_ROUND; ++i) Frames(1, 1.0f / 30);
+            EXPECT_EQ(game->gameState, GS::END_ROUND);
+            int ab = Score(P::BLUE) + Score(P::RED), yg = Score(P::YELLOW) + Score(P::GREEN);
+            sum.first += swap ? yg : ab;
+            sum.second += swap ? ab : yg;
+        }
+        return sum;
+    }
+};
+
+TEST_P(CuteBirdLevelsTest, AHigherLevelTakesMoreGems) {
+    auto [higher, lower] = Gems(8);
+    EXPECT_GT(higher, lower * 1.3) << "higher " << higher << ", lower " << lower;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CuteBirdLevelsTest,
+                         ::testing::Values(Matchup{DL::MEDIUM, DL::EASY}, Matchup{DL::HARD, DL::MEDIUM}));

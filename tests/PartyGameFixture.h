@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <optional>
 #include <string>
 
 #include "MatchFixture.h"
@@ -47,9 +49,13 @@ protected:
     void AllBots(GM::DIFFICULTY_LEVEL level) { Seats(GM::PLAYER_MODE::FOUR_PLAYER, 0, level, true); }
 
     // The game on its own, as the driver would place it (without the curtain).
-    cp::Object* Create() {
+    cp::Object* Create() { return Create({}); }
+    // As Create, with each seat's bot at the level given for it (head to head).
+    cp::Object* Create(const std::array<std::optional<GM::DIFFICULTY_LEVEL>, 4>& botLevels) {
         cp::Object* o = scene().Instantiate(build_);
-        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(gm->MakeRoundContext());
+        cp::RoundContext round = gm->MakeRoundContext();
+        round.botLevels = botLevels;
+        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(round);
         return o;
     }
     // The game through the driver, as a flash match of one game.

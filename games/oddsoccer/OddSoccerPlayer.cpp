@@ -18,6 +18,26 @@
 
 namespace cp {
 
+namespace {
+
+// How a bot's level follows the ball: seconds it takes to catch up with
+// where the ball went, and how far ahead on its flight it looks.
+struct BotSight {
+    float reaction = 0;
+    float lead = 0;
+};
+
+BotSight SightOf(GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return {0.8f, 0};
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.3f, 0};
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return {0, 0.25f};
+    }
+    return {};
+}
+
+}  // namespace
+
 void OddSoccerPlayer::Awake() { body_ = GetComponent<Rigidbody>(); }
 
 Collider* OddSoccerPlayer::LegCollider() const {
@@ -50,7 +70,8 @@ void OddSoccerPlayer::SetUp(Button* button, Label* text, PLAYER playerID, Object
     groundTrans = ground;
     if (Collider* legCollider = LegCollider(); legCollider && ground)
         if (Collider* floor = ground->GetComponent<Collider>()) scene().physics().IgnoreCollision(legCollider, floor);
-    if (playerIdentify && isBOT && round.gameMode == GameMaster::GAME_MODE::FLASH) round.randomDifficultyInFlashMode();
+    if (!isBOT) return;
+    level = playerIdentify ? round.DrawBotLevel(playerID) : round.BotLevel(playerID);
 }
 
 void OddSoccerPlayer::Unsubscribe() {
@@ -99,17 +120,29 @@ void OddSoccerPlayer::Update() {
 }
 
 // A bot leans towards a spot just behind the ball, so the hops it makes carry it there.
-void OddSoccerPlayer::LeanTowardsTheBall() {
+void OddSoccerPlayer::LeanTowardsTheBall(float dt) {
     OddSoccerGameMaster* game = OddSoccerGameMaster::Instance;
     OddSoccerBall* ball = game ? game->Ball() : nullptr;
     if (!ball) return;
-    float behind = ball->object().Position().x - (isFacingRight ? kBehindTheBall : -kBehindTheBall);
+    float behind = SeenBall(*ball, dt).x - (isFacingRight ? kBehindTheBall : -kBehindTheBall);
     float dx = behind - object().Position().x;
     botLean_ = -std::clamp(dx * kLeanPerUnit, -kMaxLean, kMaxLean);
 }
 
+Vec2 OddSoccerPlayer::SeenBall(const OddSoccerBall& ball, float dt) {
+    BotSight sight = SightOf(level);
+    Vec2 at = ball.object().Position();
+    if (Rigidbody* body = ball.Body()) at += body->Velocity() * sight.lead;
+    if (!seen_ || sight.reaction <= 0)
+        seenBall_ = at;
+    else
+        seenBall_ += (at - seenBall_) * std::min(1.0f, dt / sight.reaction);
+    seen_ = true;
+    return seenBall_;
+}
+
 void OddSoccerPlayer::BotStep(float dt) {
-    LeanTowardsTheBall();
+    LeanTowardsTheBall(dt);
     Random& random = engine().random();
     if ((aiShootTimer += dt) >= aiShootTime) {
         Shoot();
@@ -158,6 +191,7 @@ void OddSoccerPlayer::ResetPosition() {
     }
     ReverseLeg();
     state = State::READY;
+    seen_ = false;
 }
 
 }  // namespace cp

@@ -14,13 +14,16 @@ namespace cp {
 class Button;
 class Collider;
 class Label;
+class OddSoccerBall;
 class Rigidbody;
 
 // One seat's wobbly footballer: a body that rights itself with a spring-like
 // torque and one kicking leg on a motorised hinge. The seat's button kicks
 // on its press and jumps on its release (only from the ground, or after 3 s
 // stuck in the air). A bot kicks every 1 or 2 s and jumps 1 or 2 s later,
-// leaning towards the ball so that its hops carry it there.
+// leaning towards the ball so that its hops carry it there; the lower its
+// level, the later it sees where the ball went, and a HARD one leans to
+// where the ball is going.
 class OddSoccerPlayer : public Component {
 public:
     enum class State : int32_t { READY = 0, PLAYING = 1 };
@@ -50,6 +53,7 @@ public:
     bool isJustShoot = false;
     float shootDelayTimer = 0;
     bool isJustShootAI = false;
+    GameMaster::DIFFICULTY_LEVEL level = GameMaster::DIFFICULTY_LEVEL::EASY;
     float aiShootTimer = 0, aiShootTime = 2, aiJumpTimer = 0, aiJumpTime = 2;
     Handle<Object> groundTrans;
     // Kicks towards +x. The template mirrors the right-facing footballers' geometry
@@ -84,12 +88,16 @@ public:
 
 private:
     void BotStep(float dt);
-    void LeanTowardsTheBall();
+    void LeanTowardsTheBall(float dt);
+    // Where the bot takes the ball to be: late by its reaction time, or ahead of it at HARD.
+    Vec2 SeenBall(const OddSoccerBall& ball, float dt);
     void Unsubscribe();
 
     Handle<Rigidbody> body_;
     MotorHinge leg_;
     float botLean_ = 0;
+    Vec2 seenBall_;
+    bool seen_ = false;
     Handle<Button> subscribed_;
     Event<>::Token pressToken_ = 0, releaseToken_ = 0;
 };
