@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "games/cutebird/Bird.h"
 #include "games/cutebird/CuteBirdGameMaster.h"
@@ -270,33 +271,22 @@ TEST_F(CuteBirdTest, AFlashMatchRedrawsTheBotsLevelWhichNeverComesOutHard) {
     EXPECT_NE(gm->difficultyLevel, DL::HARD);
 }
 
-namespace {
-
-struct Matchup {
-    DL higher, lower;
-};
-
-}  // namespace
-
-// Birds of two levels in one arena, each level on a downward and an upward seat, the seats swapped every other seed.
-class CuteBirdLevelsTest : public CuteBirdTest, public ::testing::WithParamInterface<Matchup> {
+// Birds of two levels in one arena, each level on a downward and an upward seat.
+class CuteBirdLevelsTest : public CuteBirdTest, public ::testing::WithParamInterface<LevelMatchup> {
 protected:
     // Gems taken by each level over the seeds, higher first.
     std::pair<int, int> Gems(int seeds) {
+        constexpr std::array<bool, 4> kSide{true, true, false, false};  // BLUE and RED
         std::pair<int, int> sum;
         for (int seed = 1; seed <= seeds; ++seed) {
             Fresh();
             AllBots(DL::EASY);
             engine.random().Seed(uint64_t(seed));
-            bool swap = seed % 2 == 0;
-            DL a = swap ? GetParam().lower : GetParam().higher, b = swap ? GetParam().higher : GetParam().lower;
-            Create({a, a, b, b});
+            Create(GetParam().Levels(kSide, seed));
             game = CuteBirdGameMaster::Instance;
             for (int i = 0; i < 66 * 30 && game->gameState != GS::END_ROUND; ++i) Frames(1, 1.0f / 30);
             EXPECT_EQ(game->gameState, GS::END_ROUND);
-            int ab = Score(P::BLUE) + Score(P::RED), yg = Score(P::YELLOW) + Score(P::GREEN);
-            sum.first += swap ? yg : ab;
-            sum.second += swap ? ab : yg;
+            for (P p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? sum.first : sum.second) += Score(p);
         }
         return sum;
     }
@@ -308,4 +298,4 @@ TEST_P(CuteBirdLevelsTest, AHigherLevelTakesMoreGems) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CuteBirdLevelsTest,
-                         ::testing::Values(Matchup{DL::MEDIUM, DL::EASY}, Matchup{DL::HARD, DL::MEDIUM}));
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM}));

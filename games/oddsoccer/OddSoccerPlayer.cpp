@@ -21,17 +21,21 @@ namespace cp {
 namespace {
 
 // How a bot's level follows the ball: seconds it takes to catch up with
-// where the ball went, and how far ahead on its flight it looks.
+// where the ball went, how far ahead on its flight it looks, how far it leans
+// its way there at most (degrees; an EASY bot hardly), and
+// whether it kicks a ball at its foot between its timed kicks.
 struct BotSight {
     float reaction = 0;
     float lead = 0;
+    float maxLean = 0;
+    bool kicksAtTheFoot = false;
 };
 
 BotSight SightOf(GameMaster::DIFFICULTY_LEVEL level) {
     switch (level) {
-        case GameMaster::DIFFICULTY_LEVEL::EASY: return {0.8f, 0};
-        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.3f, 0};
-        case GameMaster::DIFFICULTY_LEVEL::HARD: return {0, 0.25f};
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return {0, 0, 4, false};
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.4f, 0, 20, false};
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return {0, 0.25f, 20, true};
     }
     return {};
 }
@@ -126,7 +130,8 @@ void OddSoccerPlayer::LeanTowardsTheBall(float dt) {
     if (!ball) return;
     float behind = SeenBall(*ball, dt).x - (isFacingRight ? kBehindTheBall : -kBehindTheBall);
     float dx = behind - object().Position().x;
-    botLean_ = -std::clamp(dx * kLeanPerUnit, -kMaxLean, kMaxLean);
+    float most = SightOf(level).maxLean;
+    botLean_ = -std::clamp(dx * kLeanPerUnit, -most, most);
 }
 
 Vec2 OddSoccerPlayer::SeenBall(const OddSoccerBall& ball, float dt) {
@@ -141,8 +146,23 @@ Vec2 OddSoccerPlayer::SeenBall(const OddSoccerBall& ball, float dt) {
     return seenBall_;
 }
 
+bool OddSoccerPlayer::BallAtFoot(const OddSoccerBall& ball) const {
+    Vec2 hip = object().Position() + object().Up() * kHipHeight;
+    Vec2 off = ball.object().Position() - hip;
+    float ahead = isFacingRight ? off.x : -off.x;
+    return ahead > 0.45f && off.Length() < kFootReach && off.y < 0;
+}
+
+void OddSoccerPlayer::KickAtTheFoot(float dt) {
+    OddSoccerGameMaster* game = OddSoccerGameMaster::Instance;
+    OddSoccerBall* ball = game ? game->Ball() : nullptr;
+    sinceKick_ += dt;
+    if (SightOf(level).kicksAtTheFoot && ball && sinceKick_ >= 2 * kLegBack && BallAtFoot(*ball)) Shoot();
+}
+
 void OddSoccerPlayer::BotStep(float dt) {
     LeanTowardsTheBall(dt);
+    KickAtTheFoot(dt);
     Random& random = engine().random();
     if ((aiShootTimer += dt) >= aiShootTime) {
         Shoot();
@@ -164,6 +184,7 @@ void OddSoccerPlayer::Shoot() {
     if (Collider* leg = LegCollider()) leg->SetTrigger(false);
     isJustShoot = true;
     shootDelayTimer = 0;
+    sinceKick_ = 0;
 }
 
 void OddSoccerPlayer::ReverseLeg() {
