@@ -58,11 +58,11 @@ protected:
     }
 };
 
-// EASY bots hold the ball for 0.5 to 1 s after their first shot, the others 2 s every time
-// (MEDIUM ones chase the ball as EASY ones do, so only the holding differs).
+// EASY bots hold the ball for 0.5 to 1 s after their first shot, the others 2 s every time.
 TEST_F(SoccerBotsTest, EasyBotsShootSoonerAndTheBallNeverLiesIdle) {
     constexpr int kSeeds = 4;
     RoundFigures easy = Rounds(DL::EASY, kSeeds), medium = Rounds(DL::MEDIUM, kSeeds), hard = Rounds(DL::HARD, kSeeds);
+    EXPECT_GT(easy.shots, hard.shots * 1.3) << "easy " << easy.shots << ", hard " << hard.shots;
     EXPECT_GT(easy.shots, medium.shots * 1.3) << "easy " << easy.shots << ", medium " << medium.shots;
     for (const RoundFigures& f : {easy, medium, hard}) {
         EXPECT_GT(f.goals, 0);
