@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "games/scenekit/OwnSceneMaster.h"
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
@@ -43,6 +44,7 @@ void ChaosMonkey::Inject(InputEvent e) const {
 void ChaosMonkey::Update() {
     if (!run || !Input()) return;
     run->elapsed += time().unscaledDeltaTime;
+    run->scenes[scene().name()] += time().unscaledDeltaTime;
     if (run->finishing) return;
     if (run->elapsed >= run->seconds) {
         Finish();
@@ -149,7 +151,9 @@ void ChaosMonkey::Check() {
     if (!run->failure.empty()) return;
     bool paused = scene().clock().timeScale == 0;
     UIMaster* ui = UIMaster::Instance;
-    if (paused && !(ui && ui->IsShown(UIMaster::PANEL::PAUSING))) {
+    OwnSceneMaster* own = OwnSceneMaster::Instance;
+    bool pausingShown = (ui && ui->IsShown(UIMaster::PANEL::PAUSING)) || (own && own->IsPausedByMenu());
+    if (paused && !pausingShown) {
         run->failure = "the game froze outside the pausing panel";
         Log::Error("chaos FAILED: " + run->failure);
         engine().Quit(1);
@@ -180,8 +184,11 @@ void ChaosMonkey::Finish() {
         bool home = UIMaster::Instance && UIMaster::Instance->IsShown(UIMaster::PANEL::HOME_MENU) &&
                     scene().clock().timeScale == 1;
         if (!home && run->failure.empty()) run->failure = "could not reach the home menu";
-        std::printf("chaos summary: seconds=%.0f presses=%d result=%s%s\n", run->seconds, run->presses,
-                    run->failure.empty() ? "ok" : "FAILED: ", run->failure.c_str());
+        std::string scenes;
+        for (const auto& [name, seconds] : run->scenes)
+            scenes += (scenes.empty() ? "" : ",") + name + ":" + std::to_string(int(seconds + 0.5));
+        std::printf("chaos summary: seconds=%.0f presses=%d scenes=%s result=%s%s\n", run->seconds, run->presses,
+                    scenes.c_str(), run->failure.empty() ? "ok" : "FAILED: ", run->failure.c_str());
         std::fflush(stdout);
         engine().Quit(run->failure.empty() ? 0 : 1);
     }, true);

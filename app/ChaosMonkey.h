@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
         bool padsAdded = false;
         bool finishing = false;
         int presses = 0;
+        // Seconds spent in each scene, by name.
+        std::map<std::string, double> scenes;
         std::string failure;
     };
 

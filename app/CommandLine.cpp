@@ -33,6 +33,18 @@ constexpr const char* kModes[] = {"FLASH", "TOURNAMENT"};
 constexpr const char* kPlayers[] = {"ONE_PLAYER", "TWO_PLAYER", "THREE_PLAYER", "FOUR_PLAYER", "TWO_VS_TWO"};
 constexpr const char* kLevels[] = {"EASY", "MEDIUM", "HARD"};
 
+// "1920x1080": a window size within what a desktop can show.
+bool ParseSize(const std::string& s, int& width, int& height) {
+    size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    double w, h;
+    if (!ParseNumber(s.substr(0, x), w) || !ParseNumber(s.substr(x + 1), h)) return false;
+    if (w < 160 || h < 90 || w > 16384 || h > 16384 || w != int(w) || h != int(h)) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 bool ParseGames(const std::string& list, std::vector<GAME_NAME>& out) {
     std::stringstream ss(list);
     std::string item;
@@ -50,7 +62,7 @@ std::string CommandLine::Usage() {
            "  --help                      this text\n"
            "  --headless                  no window and no sound device; fixed 1/60 s frames, as fast as possible\n"
            "  --seed N                    seed of the run's randomness\n"
-           "  --seconds S                 quit after S seconds of game time\n"
+           "  --seconds S                 quit after S seconds of game time (0: start up and quit)\n"
            "  --data DIR                  where the stored settings live\n"
            "  --game NAME[,NAME...]       skip the menus and play these games (PONG, HOCKEY_4, ...)\n"
            "  --mode FLASH|TOURNAMENT     with --game\n"
@@ -63,7 +75,10 @@ std::string CommandLine::Usage() {
            "  --export-sounds DIR         write every sound as a WAV file and quit\n"
            "  --export-icon FILE          write the program's icon as a 256 px PNG and quit\n"
            "  --soak N                    play N whole matches with bots, headless, and report\n"
-           "  --chaos S                   press random controls for S seconds of game time\n";
+           "  --chaos S                   press random controls for S seconds of game time\n"
+           "  --fps                       show frame time and rate; at exit print\n"
+           "                              fps median F p95 MS worst MS frames N\n"
+           "  --window WxH                the window's size at start (1280x720)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -85,7 +100,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     };
     const std::map<std::string, Setter> withValue = {
         {"--seed", [&](const std::string& v) { return number(cl.seed, 0ull, UINT64_MAX)(v) && (cl.seedGiven = true); }},
-        {"--seconds", number(cl.seconds, 0.0f, 1e7f)},
+        {"--seconds", [&](const std::string& v) {
+             float seconds = 0;
+             if (!number(seconds, 0.0f, 1e7f)(v)) return false;
+             cl.seconds = seconds;
+             return true;
+         }},
         {"--data", text(cl.dataDir)},
         {"--game", [&](const std::string& v) { return ParseGames(v, cl.games); }},
         {"--mode", [&](const std::string& v) { return ParseEnum(v, kModes, cl.mode); }},
@@ -99,8 +119,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--export-icon", text(cl.exportIcon)},
         {"--soak", number(cl.soak, 1, 1000000)},
         {"--chaos", number(cl.chaos, 0.001f, 1e7f)},
+        {"--window", [&](const std::string& v) { return ParseSize(v, cl.windowWidth, cl.windowHeight); }},
     };
-    const std::map<std::string, bool*> flags = {{"--help", &cl.help}, {"--headless", &cl.headless}, {"--demo", &cl.demo}};
+    const std::map<std::string, bool*> flags = {{"--help", &cl.help}, {"--headless", &cl.headless}, {"--demo", &cl.demo},
+                                                 {"--fps", &cl.fps}};
 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -134,7 +156,7 @@ std::string CommandLine::Check() {
     if (bots < fewest || bots > most)
         return "--players " + std::string(kPlayers[size_t(players)]) + " takes --bots " +
                (fewest == most ? std::to_string(most) : std::to_string(fewest) + ".." + std::to_string(most));
-    bool ends = seconds > 0 || !games.empty() || soak > 0 || chaos > 0 || !screenshot.empty() || (demo && !scene.empty());
+    bool ends = seconds.has_value() || !games.empty() || soak > 0 || chaos > 0 || !screenshot.empty() || (demo && !scene.empty());
     if (headless && !ends) return "--headless needs something that ends the run: --seconds, --game, --soak, --chaos, --screenshot, or --demo with --scene";
     return "";
 }

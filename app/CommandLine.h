@@ -14,7 +14,7 @@ struct CommandLine {
     bool headless = false;
     uint64_t seed = 0;
     bool seedGiven = false;
-    float seconds = 0;  // quit after this much game time; 0 = run until closed
+    std::optional<float> seconds;  // quit after this much game time (0: at once); none: run until closed
     std::string dataDir;
     std::vector<GAME_NAME> games;
     GameMaster::GAME_MODE mode = GameMaster::GAME_MODE::FLASH;
@@ -30,6 +30,8 @@ struct CommandLine {
     std::string exportIcon;
     int soak = 0;
     float chaos = 0;
+    bool fps = false;
+    int windowWidth = 1280, windowHeight = 720;
 
     // Parses argv; on a bad option or value returns nothing and sets `error` to one line naming it.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,16 +7,16 @@
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
 #include "app/SoakRunner.h"
+#include "app/SoakSceneWatch.h"
+#include "games/scenekit/OwnSceneRegistry.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
 #include "panels/TransitionPanel.h"
-#include "platform/overlay/Button.h"
 #include "platform/draw/Camera.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"
-#include "platform/overlay/Panel.h"
 #include "platform/overlay/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "services/AudioMaster.h"
@@ -90,7 +90,7 @@ void BuildLoading(Scene& s) {
     s.CreateObject("Opener")->AddComponent<OpenCurtain>();
 }
 
-void BuildMain(Scene& s, const CommandLine& options) {
+void BuildMain(Scene& s, const CommandLine& options, SoakRunner::Run* soak) {
     s.CreateObject("Main Camera")->AddComponent<Camera>();
     Object* holder = s.CreateObject("GameHolder");
     auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
@@ -114,40 +114,34 @@ void BuildMain(Scene& s, const CommandLine& options) {
         gm->testBotLevel = options.difficulty;
         auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
         autoPlay->games = options.games;
-        autoPlay->quitWhenOver = options.headless && options.seconds <= 0 && options.screenshot.empty() &&
+        autoPlay->quitWhenOver = options.headless && !options.seconds && options.screenshot.empty() &&
                                  options.soak == 0 && options.chaos <= 0;
     }
     if (options.soak > 0) {
         gm->isTesting = true;
-        s.CreateObject("Soak")->AddComponent<SoakRunner>()->matches = options.soak;
+        auto* runner = s.CreateObject("Soak")->AddComponent<SoakRunner>();
+        runner->matches = options.soak;
+        runner->run = soak;
     }
 }
 
-// Pool and sea battle come later; until then a sign and the way home.
-void BuildSeparateGame(Scene& s, const std::string& title) {
-    Object* canvas = OverlayRoot(s);
-    Object* card = Element(canvas, "Card", {1100, 600}, {});
-    card->AddComponent<Panel>();
-    Text(card, title, 110, {0, 140});
-    Text(card, "is on its way", 56, {0, 10});
-    Object* home = Element(card, "Home", {360, 140}, {0, -170});
-    auto* button = home->AddComponent<Button>();
-    auto* img = home->AddComponent<Image>();
-    img->color = Color::Hex(0x27AE60);
-    img->cornerRadius = 30;
-    img->shadow = true;
-    Text(home, "Home", 56, {});
-    AddLoader(s, canvas);
-    button->onClick.Add(*button, [] {
-        if (LoadScene::Instance) LoadScene::Instance->Load("Game");
-    });
-    BuildCurtain(s);
-    s.CreateObject("Opener")->AddComponent<OpenCurtain>();
+// A game with a scene of its own builds it; the program adds its loader. A
+// headless demo started in that scene ends once its game has been played.
+void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options, SoakRunner::Run* soak) {
+    OwnSceneOptions o;
+    o.demo = options.demo || options.soak > 0;
+    bool oneGame = options.headless && options.demo && options.soak == 0 && options.scene == own.name;
+    o.loadScene = [oneGame, engine = &s.engine()](const std::string& name) {
+        if (oneGame) engine->Quit(0);
+        else if (LoadScene::Instance) LoadScene::Instance->Load(name);
+    };
+    AddLoader(s, own.build(s, o));
+    if (soak) s.CreateObject("SoakWatch")->AddComponent<SoakSceneWatch>()->run = soak;
 }
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos) {
+void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos, SoakRunner::Run* soak) {
     auto withChaos = [chaos](std::function<void(Scene&)> build) {
         return [chaos, build](Scene& s) {
             build(s);
@@ -155,9 +149,9 @@ void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run
         };
     };
     engine.RegisterScene("Loading", withChaos(BuildLoading));
-    engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
-    engine.RegisterScene("Pool8BallGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
-    engine.RegisterScene("SeaBattleGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
+    engine.RegisterScene("Game", withChaos([options, soak](Scene& s) { BuildMain(s, options, soak); }));
+    for (const OwnSceneInfo& own : OwnSceneRegistry::Scenes())
+        engine.RegisterScene(own.name, withChaos([options, own, soak](Scene& s) { BuildOwnScene(s, own, options, soak); }));
 }
 
 }  // namespace cp

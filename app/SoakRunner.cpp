@@ -3,13 +3,17 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <utility>
 
+#include "app/LoadScene.h"
 #include "app/MatchEnd.h"
+#include "games/scenekit/OwnSceneRegistry.h"
 #include "match/GameRegistry.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
+#include "services/AudioMaster.h"
 
 namespace cp {
 
@@ -26,6 +30,7 @@ long PeakMemoryKb() {
 }  // namespace
 
 void SoakRunner::Start() {
+    if (!run) run = &own_;
     gm_ = GameMaster::Instance;
     if (!gm_ || GameRegistry::Games().empty()) {
         Fail("no driver or no games to play");
@@ -33,42 +38,85 @@ void SoakRunner::Start() {
     }
     gm_->demoMode = true;
     gm_->onRoundReported.Add(*this, [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); });
-    began_ = std::chrono::steady_clock::now();
-    StartRoutine(Run());
+    StartRoutine(Loop());
 }
 
-SoakRunner::Counts SoakRunner::Measure() const {
+SoakRunner::Run::Counts SoakRunner::Measure() const {
     return {scene().ObjectCount(), scene().scheduler().TimerCount(), scene().scheduler().RoutineCount()};
 }
 
-Routine SoakRunner::Run() {
+Routine SoakRunner::Loop() {
     co_await WaitSeconds{kSettleSeconds};
-    baseline_ = Measure();
-    while (done_ < matches && failure_.empty()) {
+    if (!run->haveBaseline) {
+        run->baseline = Measure();
+        run->haveBaseline = true;
+    }
+    if (!run->visiting.empty()) EndVisit();
+    while (run->done < matches && run->failure.empty()) {
+        if (std::string visit = NextVisit(); !visit.empty()) {
+            StartVisit(visit);
+            co_return;  // the main scene that comes back carries on
+        }
         co_await PlayOneMatch();
-        if (!failure_.empty()) break;
+        if (!run->failure.empty()) break;
         gm_->EndGames();
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
         co_await WaitSeconds{kSettleSeconds};
-        Counts now = Measure();
-        maxObjects_ = std::max(maxObjects_, now.objects);
-        ++done_;
-        std::printf("soak match %d: %s rounds=%d objects=%zu timers=%zu routines=%zu\n", done_, setUp_.c_str(),
-                    rounds_, now.objects, now.timers, now.routines);
-        if (now.objects > baseline_.objects || now.timers > baseline_.timers || now.routines > baseline_.routines)
-            Fail("left behind after the match: objects " + std::to_string(now.objects) + "/" +
-                 std::to_string(baseline_.objects) + ", timers " + std::to_string(now.timers) + "/" +
-                 std::to_string(baseline_.timers) + ", routines " + std::to_string(now.routines) + "/" +
-                 std::to_string(baseline_.routines));
+        ++run->done;
+        std::printf("soak match %d: %s rounds=%d", run->done, setUp_.c_str(), run->rounds);
+        CheckBetweenMatches();
     }
-    if (!failure_.empty()) co_return;  // already reported
-    PrintSummary();
+    if (!run->failure.empty()) co_return;  // already reported
+    PrintSummary(*run);
     engine().Quit(0);
+}
+
+void SoakRunner::CheckBetweenMatches() {
+    Run::Counts now = Measure();
+    run->maxObjects = std::max(run->maxObjects, now.objects);
+    std::printf(" objects=%zu timers=%zu routines=%zu\n", now.objects, now.timers, now.routines);
+    const Run::Counts& base = run->baseline;
+    if (now.objects > base.objects || now.timers > base.timers || now.routines > base.routines)
+        Fail("left behind after the match: objects " + std::to_string(now.objects) + "/" +
+             std::to_string(base.objects) + ", timers " + std::to_string(now.timers) + "/" +
+             std::to_string(base.timers) + ", routines " + std::to_string(now.routines) + "/" +
+             std::to_string(base.routines));
+}
+
+std::string SoakRunner::NextVisit() const {
+    const auto& scenes = OwnSceneRegistry::Scenes();
+    if (scenes.empty() || (run->done + 1) % 4 != 2) return {};
+    const std::string& name = scenes[size_t(run->visits) % scenes.size()].name;
+    return engine().HasScene(name) ? name : std::string();
+}
+
+void SoakRunner::StartVisit(const std::string& sceneName) {
+    run->visiting = sceneName;
+    run->visitResult.clear();
+    ++run->visits;
+    // As the separate-games panel opens one.
+    if (AudioMaster::Instance) AudioMaster::Instance->StopMusic();
+    if (LoadScene::Instance)
+        LoadScene::Instance->Load(sceneName);
+    else
+        engine().LoadScene(sceneName);
+}
+
+// Back in the main scene: the game there must have ended with a winner.
+void SoakRunner::EndVisit() {
+    std::string scene = std::exchange(run->visiting, {});
+    if (run->visitResult.empty()) {
+        Fail(scene + " came back without a winner");
+        return;
+    }
+    ++run->done;
+    std::printf("soak match %d: SCENE %s %s", run->done, scene.c_str(), run->visitResult.c_str());
+    CheckBetweenMatches();
 }
 
 Routine SoakRunner::PlayOneMatch() {
     SetUpMatch();
-    while (!MatchOver() && failure_.empty()) {
+    while (!MatchOver() && run->failure.empty()) {
         WatchGame();
         co_await NextFrame{};
     }
@@ -140,25 +188,25 @@ void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {
         return;
     }
     roundReported_ = true;
-    ++rounds_;
+    ++run->rounds;
     for (PLAYER p : kAllPlayers)
         if (!scores.Contains(p)) Fail("a score map without " + std::string(PlayerName(p)) + ": " + scores.ToString());
 }
 
-void SoakRunner::Fail(const std::string& why) {
-    if (!failure_.empty()) return;
-    failure_ = why;
+void SoakRunner::Fail(Run& run, Engine& engine, const std::string& why) {
+    if (!run.failure.empty()) return;
+    run.failure = why;
     Log::Error("soak FAILED: " + why);
-    PrintSummary();
-    engine().Quit(1);
+    PrintSummary(run);
+    engine.Quit(1);
 }
 
-void SoakRunner::PrintSummary() const {
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
-    std::printf("soak summary: matches=%d rounds=%d rounds_per_second=%.2f max_objects_between_matches=%zu "
+void SoakRunner::PrintSummary(const Run& run) {
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.began).count();
+    std::printf("soak summary: matches=%d rounds=%d scenes=%d rounds_per_second=%.2f max_objects_between_matches=%zu "
                 "baseline_objects=%zu peak_memory_kb=%ld result=%s\n",
-                done_, rounds_, wall > 0 ? rounds_ / wall : 0.0, maxObjects_, baseline_.objects, PeakMemoryKb(),
-                failure_.empty() ? "ok" : "FAILED");
+                run.done, run.rounds, run.visits, wall > 0 ? run.rounds / wall : 0.0, run.maxObjects,
+                run.baseline.objects, PeakMemoryKb(), run.failure.empty() ? "ok" : "FAILED");
     std::fflush(stdout);
 }
 

@@ -16,10 +16,10 @@ int ExportSounds(const SoundBank& bank, const std::string& dir) {
     int failed = 0, written = 0;
     std::string firstFailure;
     for (const std::string& name : SoundBank::Names()) {
-        const Pcm* pcm = bank.Get(name);
+        Pcm pcm = bank.Render(name);
         std::string path = (std::filesystem::path(dir) / (name + ".wav")).string();
         errno = 0;
-        if (pcm && WriteWav(path, *pcm)) {
+        if (!pcm.samples.empty() && WriteWav(path, pcm)) {
             ++written;
         } else if (failed++ == 0) {
             firstFailure = path + (errno ? std::string(": ") + std::strerror(errno) : "");

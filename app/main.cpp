@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -22,18 +24,19 @@
 #include "platform/audio/SoundBank.h"
 #include "platform/store/Storage.h"
 #include "platform/sdl/SdlApp.h"
-#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlDeviceServices.h"
 #include "platform/sdl/SdlInputBackend.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace {
 
-// Headless runs hear nothing but still need each sound's length (emitters live that long).
-std::unique_ptr<cp::AudioBackend> HeadlessAudio(const cp::SoundBank& bank) {
+// Helpers making sounds while the game starts: a few, so the renderer and the first frame keep a core.
+constexpr unsigned kSoundHelpers = 2;
+
+// Headless runs hear nothing and make no sound, but still know each sound's length (emitters live that long).
+std::unique_ptr<cp::AudioBackend> HeadlessAudio() {
     auto audio = std::make_unique<cp::RecordingAudioBackend>();
-    for (const auto& name : cp::SoundBank::Names())
-        if (const cp::Pcm* pcm = bank.Get(name)) audio->lengths[name] = pcm->Seconds();
+    for (const auto& name : cp::SoundBank::Names()) audio->lengths[name] = cp::SoundBank::Seconds(name);
     return audio;
 }
 
@@ -56,7 +59,11 @@ int Run(const cp::CommandLine& cl) {
         return 1;
     }
     cp::SoundBank bank;
-    if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
+    if (!cl.exportSoundsDir.empty()) {
+        bank.MakeAllInBackground(std::max(1u, std::thread::hardware_concurrency()));
+        return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
+    }
+    if (!cl.headless) bank.MakeAllInBackground(kSoundHelpers);
 
     if (!cl.dataDir.empty()) {
         if (std::string why = UnusableDataDir(cl.dataDir); !why.empty()) {
@@ -72,13 +79,17 @@ int Run(const cp::CommandLine& cl) {
     cp::SdlApp::Options options;
     options.headless = cl.headless;
     options.screenshotPath = cl.screenshot;
-    options.at = cl.screenshot.empty() ? cl.seconds : cl.screenshotAt;
+    // Without a picture to take, a headless run ends when the program quits or its time is up.
+    options.at = cl.screenshot.empty() ? cl.seconds.value_or(1e7f) : cl.screenshotAt;
     options.quitAt = cl.seconds;
-    if (cl.headless && cl.seconds <= 0 && cl.screenshot.empty()) options.at = 1e7f;  // until the program quits
+    options.showFps = cl.fps;
+    options.windowSize = {float(cl.windowWidth), float(cl.windowHeight)};
+    options.sounds = &bank;
 
     cp::ChaosMonkey::Run chaos;
     chaos.seconds = cl.chaos;
-    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr);
+    cp::SoakRunner::Run soak;
+    cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr, cl.soak > 0 ? &soak : nullptr);
     cp::RegisterDemoScene(engine);
     bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
     std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
@@ -92,9 +103,9 @@ int Run(const cp::CommandLine& cl) {
         std::fprintf(stderr, "cornerparty: no display to open a window on (try --headless)\n");
         return 1;
     }
-    engine.SetAudio(HeadlessAudio(bank));
-    if (!cl.headless) {
-        engine.SetAudio(std::make_unique<cp::SdlAudioBackend>(bank));
+    if (cl.headless) {
+        engine.SetAudio(HeadlessAudio());
+    } else {
         auto input = std::make_unique<cp::SdlInputBackend>();
         auto* feed = input.get();
         engine.SetInput(std::move(input));

@@ -8,6 +8,9 @@
 #include "app/Scenes.h"
 #include "match/GameRegistry.h"
 #include "platform/engine/StandardEngine.h"
+#include "platform/draw/NullRenderBackend.h"
+#include "platform/overlay/OverlayRenderer.h"
+#include "platform/draw/WorldRenderer.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Scene.h"
 
@@ -51,6 +54,25 @@ void GameFrame(benchmark::State& state, cp::GAME_NAME game) {
     state.counters["objects"] = double(m.engine.scene().ObjectCount());
 }
 
+// Building one frame's picture (world and overlay) of a game in full play: CPU
+// time, and what it hands the backend per frame. The simulation runs untimed.
+void GameDraw(benchmark::State& state, cp::GAME_NAME game) {
+    Match m(game);
+    m.Run(8);
+    cp::NullRenderBackend backend;
+    cp::WorldRenderer renderer(backend);
+    renderer.SetOverlay(cp::OverlayRenderer::Draw);
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.engine.Tick(kFrame);
+        state.ResumeTiming();
+        renderer.Draw(m.engine.scene());
+    }
+    double frames = double(state.iterations());
+    state.counters["triangles"] = double(backend.triangles) / frames;
+    state.counters["draw_calls"] = double(backend.drawCalls) / frames;
+}
+
 // A whole 60 s round, headless, in wall time.
 void WholeRound(benchmark::State& state, cp::GAME_NAME game) {
     for (auto _ : state) {
@@ -70,6 +92,9 @@ void RegisterGameBenchmarks() {
         float clock = info && info->roundClock ? *info->roundClock : 60;
         int frames = std::min(3000, int((clock - 10) / kFrame));
         benchmark::RegisterBenchmark(("GameFrame/" + name).c_str(), GameFrame, g)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(frames);
+        benchmark::RegisterBenchmark(("GameDraw/" + name).c_str(), GameDraw, g)
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(frames);
         benchmark::RegisterBenchmark(("WholeRound/" + name).c_str(), WholeRound, g)

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
 #include <set>
+#include <utility>
 
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
 #include "match/IGameMaster.h"
+#include "match/SoundSwitches.h"
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
@@ -63,6 +64,9 @@ SaveStore& GameMaster::saveStore() const { return engine().saveStore(); }
 
 void GameMaster::Awake() {
     Instance = this;
+    const SoundSwitches& switches = SoundSwitches::Of(engine());
+    enableMusic = switches.music;
+    enableSound = switches.sound;
     GameData::Load(settings());
     GameData::totalGameOpening += 1;
 }
@@ -100,6 +104,9 @@ void GameMaster::OnDisable() {
 }
 
 void GameMaster::OnDestroy() {
+    SoundSwitches& switches = SoundSwitches::Of(engine());
+    switches.music = enableMusic;
+    switches.sound = enableSound;
     GameData::Save(settings());
     SaveTrophyData();
     if (Instance == this) Instance = nullptr;
@@ -289,7 +296,7 @@ void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreLis
         winners = DecideWinners(sortedPlayerScoreList, highest);
         if (ui) ui->ShowWinners(winners);
     }
-    Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
+    resultStep_ = Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
 }
 
 std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int32_t highest) {
@@ -360,6 +367,11 @@ void GameMaster::DestroyCurrentGame() {
     }
 }
 
+void GameMaster::EndGames() {
+    if (resultStep_) CancelInvoke(std::exchange(resultStep_, 0));
+    DestroyCurrentGame();
+}
+
 void GameMaster::ResetAllScores() {
     for (PLAYER p : kAllPlayers) tournamentScores[p] = 0;
 }
@@ -404,10 +416,11 @@ std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) co
         if (const GameInfo* info = GameRegistry::Info(g); info && info->inCups) pool.push_back(g);
     std::vector<GAME_NAME> out;
     if (pool.empty()) return out;
-    std::mt19937 fresh(std::random_device{}());
+    // Drawn from the run's seeded randomness, so a run replays from its seed.
+    Random& rnd = engine().random();
     while (int32_t(out.size()) < totalGame) {
-        std::vector<std::pair<uint32_t, GAME_NAME>> keyed;
-        for (GAME_NAME g : pool) keyed.push_back({uint32_t(fresh()), g});
+        std::vector<std::pair<int, GAME_NAME>> keyed;
+        for (GAME_NAME g : pool) keyed.push_back({rnd.Range(0, 1 << 30), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
         for (auto& [k, g] : keyed)
             if (int32_t(out.size()) < totalGame) out.push_back(g);

@@ -117,7 +117,8 @@ public:
     void ResumeGames();
     void ReplayGames();
     void ForceEndRound() { onForceEndRound(); }
-    void EndGames() { DestroyCurrentGame(); }
+    // Leaves the match: the game goes, and so does a result display still on its way.
+    void EndGames();
 
     // --- tournaments and trophies
     void HandleTrophyButtonClick(TROPHY trophy);
@@ -156,6 +157,7 @@ private:
     float playingTimeTimer_ = 0;
     // A game hands its scores over once; a second report from the same instance is dropped.
     bool roundReported_ = false;
+    TimerId resultStep_ = 0;
 };
 
 const char* GameModeText(GameMaster::GAME_MODE m);

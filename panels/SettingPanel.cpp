@@ -19,6 +19,8 @@ void SettingPanel::Start() {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
     });
+    // The switches hold for the whole run: a main scene built anew shows them as they were left.
+    RefreshIcons();
 }
 
 void SettingPanel::Update() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "platform/draw/RenderBackend.h"
@@ -17,7 +19,10 @@ public:
     void DrawTriangles(const cp::Vertex* v, int vc, const int* i, int ic, cp::TextureId t) override {
         calls.push_back({{v, v + vc}, {i, i + ic}, t});
     }
-    cp::TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture; }
+    cp::TextureId CreateTexture(int w, int h, const uint8_t* rgba) override {
+        textures[++lastTexture] = {w, h, {rgba, rgba + size_t(w) * size_t(h) * 4}};
+        return lastTexture;
+    }
     void DestroyTexture(cp::TextureId) override {}
     void EndFrame() override {}
     bool SaveScreenshot(const std::string&) override { return false; }
@@ -46,7 +51,18 @@ public:
         return a;
     }
 
+    struct Texture {
+        int width, height;
+        std::vector<uint8_t> rgba;
+        // The texel nearest to a texture coordinate.
+        const uint8_t* At(cp::Vec2 uv) const {
+            int x = std::min(width - 1, int(uv.x * float(width))), y = std::min(height - 1, int(uv.y * float(height)));
+            return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+        }
+    };
+
     cp::Vec2 size{1920, 1080};
+    std::map<cp::TextureId, Texture> textures;
     cp::Color clear;
     std::vector<Call> calls;
     cp::TextureId lastTexture = 0;

@@ -17,7 +17,8 @@ TEST(CommandLine, ParsesAMatchSetUp) {
     EXPECT_EQ(cl->players, GameMaster::PLAYER_MODE::TWO_PLAYER);
     EXPECT_EQ(cl->bots, 2);
     EXPECT_EQ(cl->seed, 7u);
-    EXPECT_FLOAT_EQ(cl->seconds, 70.5f);
+    ASSERT_TRUE(cl->seconds);
+    EXPECT_FLOAT_EQ(*cl->seconds, 70.5f);
     EXPECT_EQ(cl->difficulty, GameMaster::DIFFICULTY_LEVEL::HARD);
 }
 
@@ -32,6 +33,10 @@ TEST(CommandLine, BadOptionsNameWhatIsWrong) {
         {{"--bots", "1x"}, "bad value for --bots: 1x"},
         {{"--seconds"}, "option --seconds needs a value"},
         {{"--players", "five"}, "bad value for --players: five"},
+        {{"--window", "1920"}, "bad value for --window: 1920"},
+        {{"--window", "1920x"}, "bad value for --window: 1920x"},
+        {{"--window", "10x10"}, "bad value for --window: 10x10"},
+        {{"--window", "1280.5x720"}, "bad value for --window: 1280.5x720"},
         // Numbers are whole and finite where that is what they mean.
         {{"--bots", "nan"}, "bad value for --bots: nan"},
         {{"--bots", "2.7"}, "bad value for --bots: 2.7"},
@@ -59,6 +64,29 @@ TEST(CommandLine, BadOptionsNameWhatIsWrong) {
         EXPECT_FALSE(CommandLine::Parse(c.args, err));
         EXPECT_EQ(err, c.error);
     }
+}
+
+TEST(CommandLine, SecondsZeroIsNoTimeAndAbsentIsNoLimit) {
+    std::string err;
+    auto none = CommandLine::Parse({}, err);
+    ASSERT_TRUE(none) << err;
+    EXPECT_FALSE(none->seconds);
+    auto zero = CommandLine::Parse({"--seconds", "0"}, err);
+    ASSERT_TRUE(zero && zero->seconds) << err;
+    EXPECT_EQ(*zero->seconds, 0.0f);
+}
+
+TEST(CommandLine, FrameRateReadoutAndWindowSize) {
+    std::string err;
+    auto cl = CommandLine::Parse({"--fps", "--window", "1920x1080"}, err);
+    ASSERT_TRUE(cl) << err;
+    EXPECT_TRUE(cl->fps);
+    EXPECT_EQ(cl->windowWidth, 1920);
+    EXPECT_EQ(cl->windowHeight, 1080);
+    auto plain = CommandLine::Parse({}, err);
+    EXPECT_FALSE(plain->fps);
+    EXPECT_EQ(plain->windowWidth, 1280);
+    EXPECT_EQ(plain->windowHeight, 720);
 }
 
 TEST(CommandLine, BotsDefaultToEveryFreeSeat) {

@@ -161,6 +161,22 @@ TEST_F(GameMasterTest, FlashRoundShowsEndOfMatchAfterFiveSeconds) {
     EXPECT_EQ(audio().CountPlayed("click"), 0);
 }
 
+// Leaving the match while its result is shown: nothing of it follows the player home.
+TEST_F(GameMasterTest, LeavingDuringTheResultDisplayDropsWhatWouldFollowIt) {
+    for (GM::GAME_MODE mode : {GM::GAME_MODE::FLASH, GM::GAME_MODE::TOURNAMENT}) {
+        SetMode(mode, GM::PLAYER_MODE::ONE_PLAYER, 3);
+        PlayRound({{P::BLUE, 5}, {P::RED, 1}, {P::YELLOW, 0}, {P::GREEN, 0}});
+        ASSERT_TRUE(Shown(PANEL::WINNER));
+        gm->EndGames();
+        ui->ShowPanel(PANEL::HOME_MENU);
+        Seconds(8);
+        EXPECT_TRUE(Shown(PANEL::HOME_MENU)) << int(mode);
+        EXPECT_FALSE(Shown(PANEL::END_MATCH)) << int(mode);
+        EXPECT_FALSE(Shown(PANEL::PLUS_SCORE)) << int(mode);
+        EXPECT_FALSE(gm->activeGameTrans) << int(mode);
+    }
+}
+
 TEST_F(GameMasterTest, TournamentOfThreeGamesWithTimingsAndRanking) {
     SetMode(GM::GAME_MODE::TOURNAMENT, GM::PLAYER_MODE::TWO_PLAYER, 2);
     FakeGame::reportAfter = 5;

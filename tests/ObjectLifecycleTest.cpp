@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "EngineFixture.h"
@@ -275,4 +276,35 @@ TEST_F(ObjectLifecycle, SceneSystemsRunAtTheirPlaceInTheFrame) {
     Frames(1);
     EXPECT_EQ(journal, (Journal{"FixedUpdate", "system.FixedStep", "routine", "Update", "timer", "system.Frame",
                                 "LateUpdate"}));
+}
+
+// Whether an object is active follows every switch and move at once, however deep it sits.
+TEST_F(ObjectLifecycle, ActiveInHierarchyFollowsEachSwitchAndMoveAtOnce) {
+    Object* top = scene().CreateObject("top");
+    Object* middle = top->CreateChild("middle");
+    Object* leaf = middle->CreateChild("leaf");
+    Object* other = scene().CreateObject("other");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool top, middle, leaf;
+    };
+    const Step steps[] = {
+        {"as made", [] {}, true, true, true},
+        {"top off", [&] { top->SetActive(false); }, false, false, false},
+        {"leaf off under it", [&] { leaf->SetActive(false); }, false, false, false},
+        {"top on", [&] { top->SetActive(true); }, true, true, false},
+        {"leaf on", [&] { leaf->SetActive(true); }, true, true, true},
+        {"other off", [&] { other->SetActive(false); }, true, true, true},
+        {"middle moved under other", [&] { middle->SetParent(other); }, true, false, false},
+        {"other on", [&] { other->SetActive(true); }, true, true, true},
+        {"middle off", [&] { middle->SetActive(false); }, true, false, false},
+        {"leaf moved to top", [&] { leaf->SetParent(top); }, true, false, true},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(top->ActiveInHierarchy(), s.top) << s.what;
+        EXPECT_EQ(middle->ActiveInHierarchy(), s.middle) << s.what;
+        EXPECT_EQ(leaf->ActiveInHierarchy(), s.leaf) << s.what;
+    }
 }

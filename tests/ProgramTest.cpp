@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "match/GameRegistry.h"
@@ -40,6 +41,7 @@ TEST_F(ProgramTest, InputChaosNeverFreezesAndEndsAtHome) {
     std::string out;
     EXPECT_EQ(Run("--headless --chaos 45 --seed 11", out), 0) << out;
     EXPECT_NE(out.find("chaos summary: seconds=45"), std::string::npos) << out;
+    EXPECT_NE(out.find("scenes=Game"), std::string::npos) << "the scenes chaos was in: " << out;
     EXPECT_NE(out.find("result=ok"), std::string::npos) << out;
 }
 
@@ -48,6 +50,64 @@ TEST_F(ProgramTest, ShortSoakPlaysWholeMatchesCleanly) {
     std::string out;
     EXPECT_EQ(Run("--headless --soak 6 --seed 1", out), 0) << out;
     EXPECT_NE(out.find("soak summary: matches=6"), std::string::npos) << out;
+}
+
+// The games with scenes of their own, run headless by their demo.
+TEST_F(ProgramTest, ADemoPlaysOneWholeGameWritesOneLineAndReplaysFromItsSeed) {
+    struct Case {
+        const char* scene;
+        int winning;  // the winner's score: 8 balls, 17 hits
+    };
+    const Case cases[] = {{"Pool8BallGame", 8}, {"SeaBattleGame", 17}};
+    for (const Case& c : cases)
+        for (int seed : {3, 11}) {
+            std::string args = std::string("--headless --demo --scene ") + c.scene + " --seed " + std::to_string(seed);
+            std::string first, second;
+            ASSERT_EQ(Run(args, first), 0) << first;
+            ASSERT_EQ(Run(args, second), 0) << second;
+            EXPECT_EQ(first, second) << "the same seed plays the same game";
+            std::istringstream lines(first);
+            std::string line;
+            int results = 0;
+            while (std::getline(lines, line)) {
+                if (line.find(" => winner ") == std::string::npos) continue;
+                ++results;
+                // The scene, the winning seat, BLUE's score, RED's score.
+                char seat[8] = {};
+                int blue = -1, red = -1;
+                std::string prefix = std::string(c.scene) + " => winner ";
+                ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+                ASSERT_EQ(std::sscanf(line.c_str() + prefix.size(), "%7s %d-%d", seat, &blue, &red), 3) << line;
+                bool blueWon = std::string(seat) == "BLUE";
+                EXPECT_TRUE(blueWon || std::string(seat) == "RED") << line;
+                EXPECT_EQ(blueWon ? blue : red, c.winning) << line;
+                EXPECT_LT(blueWon ? red : blue, c.winning) << line;
+                EXPECT_GE(std::min(blue, red), 0) << line;
+            }
+            EXPECT_EQ(results, 1) << first;
+        }
+}
+
+TEST_F(ProgramTest, SecondsZeroStartsAndQuitsWithoutAFrame) {
+    for (const char* args : {"--headless --seconds 0 --fps", "--headless --game PONG --demo --seconds 0 --fps"}) {
+        std::string out;
+        EXPECT_EQ(Run(args, out), 0) << args << "\n" << out;
+        EXPECT_NE(out.find("fps median 0.0 p95 0.00 worst 0.00 frames 0\n"), std::string::npos) << args << "\n" << out;
+    }
+}
+
+TEST_F(ProgramTest, FpsPrintsOneSummaryLineOfEveryFrame) {
+    std::string out;
+    ASSERT_EQ(Run("--headless --game PONG --demo --seconds 1 --fps", out), 0) << out;
+    size_t at = out.find("fps median ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find("fps median ", at + 1), std::string::npos) << "one line only\n" << out;
+    float fps = 0, p95 = 0, worst = 0;
+    int frames = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "fps median %f p95 %f worst %f frames %d", &fps, &p95, &worst, &frames), 4);
+    EXPECT_EQ(frames, 60) << "a second of 1/60 s frames";
+    EXPECT_GT(fps, 0);
+    EXPECT_LE(p95, worst);
 }
 
 TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {

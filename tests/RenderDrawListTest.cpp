@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "platform/draw/DrawList.h"
 #include "tests/CaptureRenderBackend.h"
@@ -30,15 +31,8 @@ TEST_F(DrawListTest, FilledCircleHasItsRimOnTheRadiusAndSoftEdgeAroundIt) {
     list.Circle({300, 200}, 50, Color::Hex(0xEB5757));
     auto hard = Drawn();
     ASSERT_GT(hard.size(), 20u);
-    int centres = 0;
-    for (auto& v : hard) {
-        float d = Distance(v, {300, 200});
-        if (d < 1e-3f)
-            ++centres;
-        else
-            EXPECT_NEAR(d, 50, 1e-3f);
-    }
-    EXPECT_EQ(centres, 1);
+    for (auto& v : hard) EXPECT_NEAR(Distance(v, {300, 200}), 50, 1e-3f);
+    EXPECT_NEAR(backend.Area(), 3.14159f * 50 * 50, 0.01f * 3.14159f * 50 * 50) << "covered once, no more";
 
     backend.calls.clear();
     list.SetFeather(1);
@@ -62,7 +56,7 @@ TEST_F(DrawListTest, SegmentsFollowTheSizeOnScreen) {
     size_t tiny = trianglesFor(2, 1), small = trianglesFor(20, 1), big = trianglesFor(400, 1);
     EXPECT_LT(tiny, small);
     EXPECT_LT(small, big);
-    EXPECT_GE(tiny, 12u * 3);  // never a visible polygon
+    EXPECT_GE(tiny, 2u * 12 + 12 - 2);  // never a visible polygon: twelve edges, each with its fringe
     EXPECT_LE(big, 512u * 3);
     // The same circle zoomed on screen is as fine as a big one.
     EXPECT_EQ(trianglesFor(20, 20), trianglesFor(400, 1));
@@ -191,17 +185,28 @@ TEST_F(DrawListTest, GradientsAndTintColourTheVertices) {
 
 TEST_F(DrawListTest, GlowFadesToNothingAtItsRadius) {
     list.Glow({0, 0}, 100, Color::Hex(0xF2C94C, 0.8f));
-    float centreAlpha = -1;
-    for (auto& v : Drawn()) {
-        float d = v.pos.Length();
-        if (d < 1e-3f) centreAlpha = v.color.a;
-        if (d > 99.9f) {
-            EXPECT_NEAR(v.color.a, 0, 1e-4f);
-        } else if (d > 1e-3f) {
-            EXPECT_GT(v.color.a, 0);
-        }
+    list.Flush();
+    ASSERT_EQ(backend.calls.size(), 1u);
+    const auto& call = backend.calls[0];
+    EXPECT_EQ(call.indices.size(), 6u) << "one quad";
+    for (const Vertex& v : call.vertices) {
+        EXPECT_NEAR(std::abs(v.pos.x), 100, 1e-3f);
+        EXPECT_NEAR(std::abs(v.pos.y), 100, 1e-3f);
+        EXPECT_NEAR(v.color.a, 0.8f, 1e-4f);
     }
-    EXPECT_NEAR(centreAlpha, 0.8f, 1e-4f);
+    // Along the radius the light only fades, from full at the centre to nothing at the rim.
+    const auto& falloff = backend.textures.at(call.texture);
+    int last = 256;
+    for (float r = 0; r <= 0.5f; r += 0.01f) {
+        const uint8_t* texel = falloff.At({0.5f + r, 0.5f});
+        EXPECT_EQ(texel[0], 255);
+        EXPECT_LE(texel[3], last) << r;
+        last = texel[3];
+    }
+    EXPECT_GE(falloff.At({0.5f, 0.5f})[3], 250);
+    EXPECT_EQ(falloff.At({0.999f, 0.5f})[3], 0);
+    EXPECT_EQ(falloff.At({0.01f, 0.01f})[3], 0) << "nothing past the rim, in the corners";
+    EXPECT_NEAR(falloff.At({0.75f, 0.5f})[3], 255 * 0.25f, 8) << "half way out: a quarter left";
 }
 
 TEST_F(DrawListTest, BatchesUntilTheTextureChanges) {
@@ -251,4 +256,36 @@ TEST_F(DrawListTest, DegenerateInputNeverYieldsBrokenVertices) {
     }
     // Only the strokes that have length leave anything.
     EXPECT_GT(backend.Triangles(), 0u);
+}
+
+// Whatever lies wholly outside the 1920x1080 output never reaches the backend; a shape that reaches in is drawn whole.
+TEST_F(DrawListTest, OnlyWhatReachesTheOutputIsHandedOn) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"circle above the left corner", [](DrawList& l) { l.Circle({-100, -100}, 50, Color::White()); }, false},
+        {"circle past the right edge", [](DrawList& l) { l.Circle({2100, 500}, 50, Color::White()); }, false},
+        {"circle overlapping the left edge", [](DrawList& l) { l.Circle({-40, 500}, 50, Color::White()); }, true},
+        {"circle within its fringe of the bottom", [](DrawList& l) { l.Circle({500, 1080.4f + 50}, 50, Color::White()); },
+         true},
+        {"line below the output", [](DrawList& l) { l.Line({100, 1200}, {900, 1300}, 8, Color::White()); }, false},
+        {"wide line reaching up into it", [](DrawList& l) { l.Line({100, 1090}, {900, 1090}, 30, Color::White()); },
+         true},
+        {"picture left of it", [](DrawList& l) { l.Image(1, {-300, 500}, {200, 200}, 0); }, false},
+        {"picture half in", [](DrawList& l) { l.Image(1, {1900, 500}, {200, 200}, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        backend.calls.clear();
+        c.draw(list);
+        EXPECT_EQ(!Drawn().empty(), c.drawn) << c.what;
+    }
+    // The same circle brought into view by the transform is drawn.
+    backend.calls.clear();
+    list.PushTransform(Affine::TRS({1000, 1000}, 0, {1, 1}));
+    list.Circle({-100, -100}, 50, Color::White());
+    list.PopTransform();
+    EXPECT_FALSE(Drawn().empty());
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/SoundBank.h"
@@ -17,6 +20,13 @@ constexpr float kFull = 32767.0f;
 const SoundBank& Bank() {
     static const SoundBank bank;
     return bank;
+}
+
+// Each sound whole, music rendered once.
+const Pcm& Sound(const std::string& name) {
+    static std::map<std::string, Pcm> made;
+    auto it = made.find(name);
+    return it != made.end() ? it->second : made[name] = Bank().Render(name);
 }
 
 enum class Kind { EFFECT, LONG_EFFECT, CLAPPING, MUSIC, LOOP };
@@ -133,16 +143,24 @@ TEST(SoundBank, HoldsExactlyTheGamesSoundsByName) {
     EXPECT_EQ(names.size(), ExpectedSounds().size());
     for (const Expected& e : ExpectedSounds()) {
         EXPECT_TRUE(names.count(e.name)) << e.name;
-        EXPECT_NE(Bank().Get(e.name), nullptr) << e.name;
+        EXPECT_TRUE(SoundBank::Has(e.name)) << e.name;
+        EXPECT_EQ(SoundBank::IsMusic(e.name), e.kind == Kind::MUSIC) << e.name;
+        EXPECT_EQ(Bank().Get(e.name) != nullptr, e.kind != Kind::MUSIC) << e.name;
+        EXPECT_EQ(SoundBank::Music(e.name) != nullptr, e.kind == Kind::MUSIC) << e.name;
     }
-    EXPECT_EQ(Bank().Get("Music"), nullptr);
-    EXPECT_EQ(Bank().Get(""), nullptr);
+    for (const char* unknown : {"Music", ""}) {
+        EXPECT_FALSE(SoundBank::Has(unknown));
+        EXPECT_EQ(Bank().Get(unknown), nullptr);
+        EXPECT_EQ(SoundBank::Music(unknown), nullptr);
+        EXPECT_EQ(SoundBank::Seconds(unknown), 0.0f);
+        EXPECT_TRUE(Bank().Render(unknown).samples.empty());
+    }
 }
 
 TEST(SoundBank, EverySoundHasTheLengthOfItsKind) {
     for (const Expected& e : ExpectedSounds()) {
         SCOPED_TRACE(e.name);
-        const Pcm& pcm = *Bank().Get(e.name);
+        const Pcm& pcm = Sound(e.name);
         EXPECT_EQ(pcm.sampleRate, 44100);
         EXPECT_EQ(pcm.channels, e.kind == Kind::MUSIC ? 2 : 1);
         EXPECT_EQ(pcm.samples.size() % static_cast<size_t>(pcm.channels), 0u);
@@ -160,7 +178,7 @@ TEST(SoundBank, EverySoundHasTheLengthOfItsKind) {
 TEST(SoundBank, EverySoundIsAudibleCleanAndNeverClips) {
     for (const Expected& e : ExpectedSounds()) {
         SCOPED_TRACE(e.name);
-        const Pcm& pcm = *Bank().Get(e.name);
+        const Pcm& pcm = Sound(e.name);
         for (int c = 0; c < pcm.channels; ++c) {
             std::vector<float> s = Channel(pcm, c);
             float peak = Peak(s);
@@ -179,7 +197,7 @@ TEST(SoundBank, OneShotsStartAndEndWithoutAClick) {
     for (const Expected& e : ExpectedSounds()) {
         if (IsLoop(e.kind)) continue;
         SCOPED_TRACE(e.name);
-        std::vector<float> s = Channel(*Bank().Get(e.name), 0);
+        std::vector<float> s = Channel(Sound(e.name), 0);
         float peak = Peak(s);
         EXPECT_LT(std::fabs(s.front()), 0.01f);
         EXPECT_LT(std::fabs(s[1] - s[0]), 0.02f);
@@ -192,7 +210,7 @@ TEST(SoundBank, LoopsJoinWithoutAStepOrAGap) {
     for (const Expected& e : ExpectedSounds()) {
         if (!IsLoop(e.kind)) continue;
         SCOPED_TRACE(e.name);
-        const Pcm& pcm = *Bank().Get(e.name);
+        const Pcm& pcm = Sound(e.name);
         for (int c = 0; c < pcm.channels; ++c) {
             std::vector<float> s = Channel(pcm, c);
             std::vector<float> steps;
@@ -208,7 +226,7 @@ TEST(SoundBank, LoopsJoinWithoutAStepOrAGap) {
 
 TEST(SoundBank, NoTwoSoundsAreNearlyTheSame) {
     std::vector<std::pair<std::string, Features>> all;
-    for (const std::string& name : SoundBank::Names()) all.emplace_back(name, FeaturesOf(*Bank().Get(name)));
+    for (const std::string& name : SoundBank::Names()) all.emplace_back(name, FeaturesOf(Sound(name)));
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
             EXPECT_FALSE(NearlyIdentical(all[i].second, all[j].second)) << all[i].first << " vs " << all[j].first;
@@ -224,7 +242,7 @@ TEST(SoundBank, SoundsHaveTheirCharacter) {
                           {"engine", 300, 1500},    {"contact", 2000, 5000},      {"fart", 0, 600},
                           {"drop", 0, 700},         {"knife_knife", 1800, 5000},  {"ak47", 1500, 9000}};
     for (const Case& c : cases) {
-        float b = FeaturesOf(*Bank().Get(c.name)).brightnessHz;
+        float b = FeaturesOf(Sound(c.name)).brightnessHz;
         EXPECT_GE(b, c.minBrightness) << c.name;
         EXPECT_LE(b, c.maxBrightness) << c.name;
     }
@@ -232,7 +250,7 @@ TEST(SoundBank, SoundsHaveTheirCharacter) {
 
 TEST(SoundBank, ClappingIsManySeparateClaps) {
     for (const char* name : {"small_clapping", "yeah_clapping", "applause"}) {
-        std::vector<float> s = Mono(*Bank().Get(name));
+        std::vector<float> s = Mono(Sound(name));
         // Rises of the 5 ms envelope through a quarter of its peak: one per audible clap.
         std::vector<float> env;
         for (size_t i = 0; i + 220 <= s.size(); i += 220) env.push_back(Rms(s, i, 220));
@@ -243,7 +261,30 @@ TEST(SoundBank, ClappingIsManySeparateClaps) {
     }
 }
 
-TEST(SoundBank, BuildsTheSameEveryTime) {
+TEST(SoundBank, BuildsTheSameEveryTimeOnHowEverManyThreads) {
     SoundBank again;
-    for (const std::string& name : SoundBank::Names()) EXPECT_EQ(again.Get(name)->samples, Bank().Get(name)->samples) << name;
+    again.MakeAllInBackground(4);
+    for (const std::string& name : SoundBank::Names()) EXPECT_EQ(again.Render(name).samples, Sound(name).samples) << name;
+}
+
+TEST(SoundBank, KnowsEveryLengthWithoutMakingASound) {
+    SoundBank bank;
+    for (const std::string& name : SoundBank::Names()) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(SoundBank::Seconds(name), Sound(name).Seconds(), 1.0 / 44100);
+        EXPECT_FALSE(bank.Ready(name));
+    }
+    ASSERT_NE(bank.Get("click"), nullptr);
+    EXPECT_TRUE(bank.Ready("click"));
+    EXPECT_FALSE(bank.Ready("back"));
+}
+
+TEST(SoundBank, HelpersMakeEveryEffectAheadOfUse) {
+    SoundBank bank;
+    bank.MakeAllInBackground(2);
+    for (const std::string& name : SoundBank::Names()) {
+        if (SoundBank::IsMusic(name)) continue;
+        for (int wait = 0; wait < 2000 && !bank.Ready(name); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(bank.Ready(name)) << name;
+    }
 }

@@ -59,6 +59,12 @@ public:
     void BindRound(RoundContext context) override;
     const RoundContext& Round() const { return round_; }
     Seat& SeatOf(PLAYER p) { return seats[size_t(p)]; }
+    // The seat's control as the kind of control the game gave it (none if it has none).
+    template <class T>
+    T* SeatControl(PLAYER p) const {
+        Object* control = SeatOf(p).control.Get();
+        return control ? control->GetComponent<T>() : nullptr;
+    }
     const Seat& SeatOf(PLAYER p) const { return seats[size_t(p)]; }
     bool IsPlaying() const { return gameState == GameState::PLAYING; }
     bool Reported() const { return reported_; }

@@ -1,5 +1,7 @@
 #include "games/common/TableOverlay.h"
 
+#include "games/common/CornerSeats.h"
+#include "games/common/PartyGameMaster.h"
 #include "games/common/SeatArt.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Button.h"
@@ -25,6 +27,19 @@ const Color kPlate = Color::Hex(0x1E2240, 0.85f);
 Object* TableOverlay::MakeCanvas(Object& root) {
     Object* canvas = root.CreateChild("Canvas");
     canvas->AddComponent<Canvas>();
+    return canvas;
+}
+
+Object* TableOverlay::CornerButtonCanvas(Object& root, PartyGameMaster& game) {
+    Object* canvas = MakeCanvas(root);
+    game.canvas = canvas->GetComponent<Canvas>();
+    for (const CornerSeat& s : kCornerSeats) {
+        int seat = int(s.seat);
+        game.seats[size_t(seat)].control = &SeatButton(*canvas, seat, s.control, s.facing)->object();
+        game.seats[size_t(seat)].scoreText = ScoreBadge(*canvas, seat, s.badge, s.facing);
+    }
+    game.bottomTimerText = Clock(*canvas, "BottomTimer", kBottomClock, 0);
+    game.topTimerText = Clock(*canvas, "TopTimer", kTopClock, 180);
     return canvas;
 }
 
@@ -55,8 +70,12 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
 }
 
 Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {
-    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {kButtonSize, kButtonSize}, facing);
-    return MakeSeatButton(*o, seat, kButtonSize);
+    return SeatButton(canvas, seat, pos, facing, kButtonSize);
+}
+
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size) {
+    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {size, size}, facing);
+    return MakeSeatButton(*o, seat, size);
 }
 
 Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {

@@ -9,6 +9,7 @@ namespace cp {
 class Button;
 class Label;
 class Object;
+class PartyGameMaster;
 
 // Building blocks of a game's own overlay, in overlay units (1920 x 1080,
 // origin at the centre, y up). `facing` turns an element towards the edge of
@@ -20,6 +21,9 @@ public:
 
     // A canvas for the game under its root.
     static Object* MakeCanvas(Object& root);
+    // The canvas of a game played with one button per corner: each seat's button and score
+    // where CornerSeats puts them, and the two clocks, all handed to `game`.
+    static Object* CornerButtonCanvas(Object& root, PartyGameMaster& game);
     // An element of `size` centred at `pos`.
     static Object* Place(Object& parent, const std::string& name, Vec2 pos, Vec2 size, float facing = 0);
     // A seat's score: a card with the seat's colour and mark and a big number.
@@ -27,6 +31,8 @@ public:
     static Label* ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing);
     // A seat's one button: a round face in the seat's colour with its mark, answering that seat's key.
     static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing);
+    // The same, `size` across, for a corner that has less room.
+    static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size);
     // The same face and button on an element placed already, `size` across.
     static Button* MakeSeatButton(Object& element, int seat, float size);
     // The "GOAL!" banner as a strip `length` long, shown across the net `sideX` from the middle.

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "games/flapcore/ButtonHook.h"
+#include "games/common/ButtonHook.h"
 #include "match/GameMaster.h"
 #include "match/RoundContext.h"
 #include "platform/base/Handle.h"

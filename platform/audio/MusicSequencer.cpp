@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <vector>
 
+#include "platform/audio/MusicStream.h"
 #include "platform/base/Log.h"
+#include "platform/audio/PcmResample.h"
 
 namespace cp {
 
@@ -30,17 +31,18 @@ std::vector<std::string> Steps(const std::string& pattern) {
 
 }  // namespace
 
-MusicSequencer::MusicSequencer(float bpm, int bars, int beatsPerBar)
+MusicSequencer::MusicSequencer(float bpm, int bars, int beatsPerBar, float gain)
     : bpm_(bpm),
       bars_(bars),
       beatsPerBar_(beatsPerBar),
-      left_(SoundSynth::Samples(Seconds()), 0.0f),
-      right_(left_.size(), 0.0f),
-      kick_(SoundSynth::Kick()),
-      snare_(SoundSynth::Snare(11)),
-      clap_(SoundSynth::Clap(21, 1400)),
-      hat_(SoundSynth::HiHat(0.05f, 31)),
-      openHat_(SoundSynth::HiHat(0.25f, 41)) {}
+      gain_(gain),
+      frames_(SoundSynth::Samples(Seconds())) {}
+
+const Signal& MusicSequencer::HitSound(Hit hit) {
+    static const Signal kit[] = {SoundSynth::Kick(), SoundSynth::Snare(11), SoundSynth::Clap(21, 1400),
+                                 SoundSynth::HiHat(0.05f, 31), SoundSynth::HiHat(0.25f, 41)};
+    return kit[static_cast<int>(hit)];
+}
 
 int MusicSequencer::NoteNumber(const std::string& name) {
     static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
@@ -52,28 +54,28 @@ int MusicSequencer::NoteNumber(const std::string& name) {
     return 12 * (std::stoi(name.substr(i)) + 1) + note;
 }
 
-const Signal& MusicSequencer::Voice(const Instrument& inst, float seconds, float midi) {
-    auto key = std::make_tuple(inst, seconds, midi);
-    if (auto it = voices_.find(key); it != voices_.end()) return it->second;
-    float hz = SoundSynth::Midi(midi);
-    Signal v = inst.bell > 0 ? SoundSynth::Fm(Pitch::Steady(hz), 1.0f, inst.bell, 0.12f, seconds)
-                             : SoundSynth::Tone(inst.wave, Pitch::Steady(hz), seconds);
-    if (inst.detuneCents != 0) {
-        float detuned = hz * std::exp2(inst.detuneCents / 1200.0f);
-        SoundSynth::Mix(v, SoundSynth::Tone(inst.wave, Pitch::Steady(detuned), seconds));
-        v = SoundSynth::Gain(std::move(v), 0.5f);
-    }
-    if (inst.cutoff > 0) v = SoundSynth::LowPass(std::move(v), inst.cutoff);
-    return voices_[key] = SoundSynth::Envelope(std::move(v), inst.env);
+int MusicSequencer::Length(const Event& e) const {
+    return e.drum ? std::min(static_cast<int>(HitSound(e.hit).size()), frames_) : e.length;
+}
+
+void MusicSequencer::Place(Event e, float beat, float gain, float pan) {
+    if (frames_ == 0) return;
+    float angle = (pan + 1) * 0.785398f;  // equal-power pan
+    e.left = gain * std::cos(angle);
+    e.right = gain * std::sin(angle);
+    e.start = SoundSynth::Samples(beat * BeatSeconds()) % frames_;
+    e.length = std::min(e.length, frames_);
+    events_.push_back(e);
 }
 
 void MusicSequencer::Note(const Instrument& inst, float beat, float lengthBeats, float midi) {
-    const Signal& v = Voice(inst, lengthBeats * BeatSeconds() + inst.env.release, midi);
-    MixWrapped(v, beat, inst.gain, inst.pan);
+    float seconds = lengthBeats * BeatSeconds() + inst.env.release;
+    Event note{0, SoundSynth::Samples(seconds), false, Hit::KICK, inst, SoundSynth::Midi(midi), seconds, 0, 0};
+    Place(note, beat, inst.gain, inst.pan);
     float gain = inst.gain;
     for (int k = 1; k <= inst.echoes; ++k) {
         gain *= inst.echoGain;
-        MixWrapped(v, beat + k * inst.echoBeats, gain, k % 2 ? -0.6f : 0.6f);
+        Place(note, beat + k * inst.echoBeats, gain, k % 2 ? -0.6f : 0.6f);
     }
 }
 
@@ -104,35 +106,30 @@ void MusicSequencer::Play(const Instrument& inst, float startBeat, float stepBea
 }
 
 void MusicSequencer::Drums(float startBeat, float stepBeats, const std::string& pattern, float gain) {
-    struct Hit { char name; const Signal* sound; float gain, pan; };
-    const Hit kit[] = {{'k', &kick_, 1.0f, 0.0f},    {'s', &snare_, 0.4f, 0.05f}, {'c', &clap_, 0.5f, -0.1f},
-                       {'h', &hat_, 0.22f, 0.35f}, {'o', &openHat_, 0.2f, 0.35f}};
+    struct Kit { char name; Hit hit; float gain, pan; };
+    const Kit kit[] = {{'k', Hit::KICK, 1.0f, 0.0f},   {'s', Hit::SNARE, 0.4f, 0.05f}, {'c', Hit::CLAP, 0.5f, -0.1f},
+                       {'h', Hit::HAT, 0.22f, 0.35f}, {'o', Hit::OPEN_HAT, 0.2f, 0.35f}};
     float beat = startBeat;
     for (const std::string& step : Steps(pattern)) {
         for (const std::string& name : SplitPlus(step))
-            for (const Hit& hit : kit)
-                if (name.size() == 1 && name[0] == hit.name) MixWrapped(*hit.sound, beat, gain * hit.gain, hit.pan);
+            for (const Kit& k : kit)
+                if (name.size() == 1 && name[0] == k.name) {
+                    Event hit{0, 0, true, k.hit, {}, 0, 0, 0, 0};
+                    Place(hit, beat, gain * k.gain, k.pan);
+                }
         beat += stepBeats;
     }
 }
 
-void MusicSequencer::MixWrapped(const Signal& s, float beat, float gain, float pan) {
-    const size_t n = left_.size();
-    if (n == 0) return;
-    float angle = (pan + 1) * 0.785398f;  // equal-power pan
-    float gl = gain * std::cos(angle), gr = gain * std::sin(angle);
-    size_t at = static_cast<size_t>(SoundSynth::Samples(beat * BeatSeconds())) % n;
-    for (size_t done = 0; done < s.size();) {
-        size_t run = std::min(s.size() - done, n - at);
-        for (size_t i = 0; i < run; ++i) {
-            left_[at + i] += s[done + i] * gl;
-            right_[at + i] += s[done + i] * gr;
-        }
-        done += run;
-        at = 0;
-    }
+Pcm MusicSequencer::Render() const {
+    std::vector<float> mix(size_t(frames_) * 2, 0.0f);
+    MusicStream(*this).Add(mix.data(), frames_);
+    Pcm pcm;
+    pcm.sampleRate = SoundSynth::kRate;
+    pcm.channels = 2;
+    pcm.samples.reserve(mix.size());
+    for (float x : mix) pcm.samples.push_back(Saturate(x));
+    return pcm;
 }
-
-Pcm MusicSequencer::Render(float peak) const { return SoundSynth::StereoLoop(left_, right_, peak); }
 
 }  // namespace cp

@@ -69,9 +69,10 @@ const char* const kRoundMelody =
 
 }  // namespace
 
-Pcm MenuSong() {
+// Each song's level puts its loudest moment at three quarters of full scale.
+MusicSequencer MenuSong() {
     const std::vector<Bar>& bars = MenuBars();
-    MusicSequencer seq(118, static_cast<int>(bars.size()));
+    MusicSequencer seq(118, static_cast<int>(bars.size()), 4, 0.5f);
 
     Instrument pad{Wave::SAW, {0.4f, 0.3f, 0.8f, 0.5f}, 1100, 0.16f, 0, 12};
     Instrument pluck{Wave::SQUARE, {0.003f, 0.14f, 0.0f, 0.05f}, 2400, 0.13f, -0.35f};
@@ -83,12 +84,12 @@ Pcm MenuSong() {
     seq.Play(bass, 0, 0.5f, EachBar(bars, "R - . R O - R ."));
     seq.Play(bell, 0, 0.5f, kMenuMelody);
     seq.Drums(0, 0.5f, EachBar(bars, "k+h h c+h h k+h k c+h h"), 0.8f);
-    return seq.Render(0.75f);
+    return seq;
 }
 
-Pcm RoundSong() {
+MusicSequencer RoundSong() {
     const std::vector<Bar>& bars = RoundBars();
-    MusicSequencer seq(140, static_cast<int>(bars.size()));
+    MusicSequencer seq(140, static_cast<int>(bars.size()), 4, 0.53f);
 
     Instrument pad{Wave::TRIANGLE, {0.2f, 0.3f, 0.7f, 0.3f}, 0, 0.12f, -0.3f};
     Instrument arp{Wave::SQUARE, {0.002f, 0.09f, 0.0f, 0.03f}, 3200, 0.13f, 0.4f};
@@ -100,7 +101,12 @@ Pcm RoundSong() {
     seq.Play(bass, 0, 0.5f, EachBar(bars, "R R O R R R O R"));
     seq.Play(lead, 0, 0.5f, kRoundMelody);
     seq.Drums(0, 0.5f, EachBar(bars, "k h k+s h k h k+s o"), 0.9f);
-    return seq.Render(0.75f);
+    return seq;
+}
+
+const std::vector<SongRecipe>& SongRecipes() {
+    static const std::vector<SongRecipe> songs{{"menu_music", MenuSong}, {"music", RoundSong}};
+    return songs;
 }
 
 }  // namespace cp

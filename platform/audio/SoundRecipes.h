@@ -5,13 +5,15 @@
 
 namespace cp {
 
-// How one named sound of the game is made.
+// How one named sound of the game is made, and how long it comes out: runs
+// that make no sound still know each one's length (a test keeps the two in step).
 struct SoundRecipe {
     const char* name;
     Pcm (*build)();
+    int frames;  // at SoundSynth::kRate
 };
 
-// Every sound the game plays, in a fixed order.
+// Every sound effect the game plays, those the menus need first.
 const std::vector<SoundRecipe>& SoundRecipes();
 
 }  // namespace cp

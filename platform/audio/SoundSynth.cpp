@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/NoiseSource.h"
+#include "platform/audio/OnePole.h"
+#include "platform/audio/Oscillator.h"
 
 namespace cp {
 
@@ -11,43 +13,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kPi = 3.14159265359f;
-
-// Brings a phase that lies in 0..2 back into 0..1.
-float Wrap(float t) { return t >= 1 ? t - 1 : t; }
-
-// Polynomial band-limited step: takes the aliasing edge off saw and pulse waves.
-float Blep(float t, float dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
-    }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
-// Zero-mean pulse starting on a rising edge.
-float PulseAt(float t, float dt, float duty) {
-    float v = (t < duty ? 1.0f : -1.0f) + Blep(t, dt) - Blep(Wrap(t + 1 - duty), dt);
-    return v - (2 * duty - 1);
-}
-
-// Runs a phase accumulator along `pitch`; `shape(phase, phaseStep)` makes each sample.
-template <class Shape>
-Signal Oscillate(const Pitch& pitch, float seconds, Shape shape) {
-    Signal out(SoundSynth::Samples(seconds));
-    const bool steady = pitch.from == pitch.to && pitch.vibratoDepth == 0;
-    const float steadyDt = pitch.from / SoundSynth::kRate;
-    float phase = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float dt = steady ? steadyDt : pitch.At(static_cast<float>(i) / SoundSynth::kRate, seconds) / SoundSynth::kRate;
-        out[i] = shape(phase, dt);
-        phase = Wrap(phase + dt);
-    }
-    return out;
-}
 
 // Feeds every sample through `filter(x, cutoff)` while the cutoff sweeps exponentially.
 template <class Filter>
@@ -59,30 +24,6 @@ void Sweep(Signal& s, float hz, float toHz, Filter filter) {
         fc *= ratio;
     }
 }
-
-// One-pole low- or high-pass by the bilinear transform, so the high-pass lets
-// the top octave through whole; coefficients change only when the cutoff moves.
-class OnePole {
-public:
-    explicit OnePole(bool highPass) : highPass_(highPass) {}
-
-    float Step(float x, float fc) {
-        if (fc != fc_) {
-            fc_ = fc;
-            float k = std::tan(kPi * std::min(fc, 0.45f * SoundSynth::kRate) / SoundSynth::kRate);
-            a1_ = (k - 1) / (k + 1);
-            b0_ = highPass_ ? 1 / (1 + k) : k / (1 + k);
-        }
-        float y = b0_ * (x + (highPass_ ? -x1_ : x1_)) - a1_ * y1_;
-        x1_ = x;
-        y1_ = y;
-        return y;
-    }
-
-private:
-    bool highPass_;
-    float fc_ = -1, a1_ = 0, b0_ = 0, x1_ = 0, y1_ = 0;
-};
 
 float PeakOf(const Signal& s) {
     float peak = 0;
@@ -150,24 +91,15 @@ int SoundSynth::Samples(float seconds) { return std::max(0, static_cast<int>(std
 float SoundSynth::Midi(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
 
 Signal SoundSynth::Tone(Wave wave, const Pitch& pitch, float seconds) {
-    // Each wave gets its own loop, so the choice is made once per tone, not per sample.
-    switch (wave) {
-        case Wave::SQUARE:
-            return Oscillate(pitch, seconds, [](float t, float dt) { return PulseAt(t, dt, 0.5f); });
-        case Wave::TRIANGLE:  // starts at 0, rising, like the sine
-            return Oscillate(pitch, seconds, [](float t, float) { return 4 * std::fabs(Wrap(t + 0.75f) - 0.5f) - 1; });
-        case Wave::SAW:
-            return Oscillate(pitch, seconds, [](float t, float dt) {
-                float u = Wrap(t + 0.5f);
-                return 2 * u - 1 - Blep(u, dt);
-            });
-        case Wave::SINE: break;
-    }
-    return Oscillate(pitch, seconds, [](float t, float) { return std::sin(kTwoPi * t); });
+    Signal out(Samples(seconds));
+    Oscillator(wave, pitch, seconds).Render(out.data(), out.size());
+    return out;
 }
 
 Signal SoundSynth::Pulse(const Pitch& pitch, float seconds, float duty) {
-    return Oscillate(pitch, seconds, [duty](float t, float dt) { return PulseAt(t, dt, duty); });
+    Signal out(Samples(seconds));
+    Oscillator(Wave::SQUARE, pitch, seconds, duty).Render(out.data(), out.size());
+    return out;
 }
 
 Signal SoundSynth::Noise(float seconds, uint32_t seed) {
@@ -180,24 +112,17 @@ Signal SoundSynth::Noise(float seconds, uint32_t seed) {
 Signal SoundSynth::SteppedNoise(const Pitch& pitch, float seconds, uint32_t seed) {
     NoiseSource noise(seed);
     float held = noise.Bipolar();
-    return Oscillate(pitch, seconds, [&](float t, float dt) {
+    Signal out(Samples(seconds));
+    Oscillator(Wave::SINE, pitch, seconds).Run(out.data(), out.size(), [&](float t, float dt) {
         if (t + dt >= 1) held = noise.Bipolar();
         return held;
     });
+    return out;
 }
 
 Signal SoundSynth::Fm(const Pitch& carrier, float ratio, float index, float indexHalfLife, float seconds) {
     Signal out(Samples(seconds));
-    float pc = 0, pm = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = static_cast<float>(i) / kRate;
-        float dt = carrier.At(t, seconds) / kRate;
-        float depth = indexHalfLife > 0 ? index * std::exp2(-t / indexHalfLife) : index;
-        out[i] = std::sin(kTwoPi * pc + depth * std::sin(kTwoPi * pm));
-        pc = Wrap(pc + dt);
-        pm = pm + dt * ratio;
-        pm -= std::floor(pm);
-    }
+    Oscillator::Fm(carrier, ratio, index, indexHalfLife, seconds).Render(out.data(), out.size());
     return out;
 }
 
@@ -242,19 +167,19 @@ Signal SoundSynth::Clap(uint32_t seed, float hz) {
     return LowPass2(HighPass(BandPass(std::move(clap), hz, 1.2f), hz * 0.4f), 9000);
 }
 
+float Adsr::Level(float t, float length) const {
+    float level = sustain;
+    if (t < attack)
+        level = t / attack;
+    else if (t < attack + decay)
+        level = 1 - (1 - sustain) * (t - attack) / decay;
+    if (t > std::max(0.0f, length - release)) level *= std::max(0.0f, (length - t) / release);
+    return level;
+}
+
 Signal SoundSynth::Envelope(Signal s, const Adsr& env) {
     float length = static_cast<float>(s.size()) / kRate;
-    float releaseAt = std::max(0.0f, length - env.release);
-    for (size_t i = 0; i < s.size(); ++i) {
-        float t = static_cast<float>(i) / kRate;
-        float level = env.sustain;
-        if (t < env.attack)
-            level = t / env.attack;
-        else if (t < env.attack + env.decay)
-            level = 1 - (1 - env.sustain) * (t - env.attack) / env.decay;
-        if (t > releaseAt) level *= std::max(0.0f, (length - t) / env.release);
-        s[i] *= level;
-    }
+    for (size_t i = 0; i < s.size(); ++i) s[i] *= env.Level(static_cast<float>(i) / kRate, length);
     return s;
 }
 
@@ -281,7 +206,7 @@ Signal SoundSynth::Multiply(Signal s, const Signal& by) {
 }
 
 Signal SoundSynth::LowPass(Signal s, float hz, float toHz) {
-    OnePole lp(false);
+    OnePole lp(false, kRate);
     Sweep(s, hz, toHz, [&](float x, float fc) { return lp.Step(x, fc); });
     return s;
 }
@@ -289,7 +214,7 @@ Signal SoundSynth::LowPass(Signal s, float hz, float toHz) {
 Signal SoundSynth::LowPass2(Signal s, float hz, float toHz) { return LowPass(LowPass(std::move(s), hz, toHz), hz, toHz); }
 
 Signal SoundSynth::HighPass(Signal s, float hz, float toHz) {
-    OnePole hp(true);
+    OnePole hp(true, kRate);
     Sweep(s, hz, toHz, [&](float x, float fc) { return hp.Step(x, fc); });
     return s;
 }

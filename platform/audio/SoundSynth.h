@@ -33,6 +33,8 @@ struct Adsr {
     float sustain = 0.7f;
     float release = 0.05f;
 
+    // The level `t` seconds into a note `length` seconds long, release included.
+    float Level(float t, float length) const;
     auto operator<=>(const Adsr&) const = default;
 };
 

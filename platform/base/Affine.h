@@ -9,7 +9,10 @@ struct Affine {
     Vec2 t;
 
     static Affine TRS(Vec2 pos, float degrees, Vec2 scale) {
-        Vec2 xAxis = Vec2::FromAngle(degrees), yAxis = Vec2::FromAngle(degrees + 90.0f);
+        return Axes(pos, Vec2::FromAngle(degrees), Vec2::FromAngle(degrees + 90.0f), scale);
+    }
+    // TRS from the unit axes of its rotation.
+    static Affine Axes(Vec2 pos, Vec2 xAxis, Vec2 yAxis, Vec2 scale) {
         return {xAxis.x * scale.x, xAxis.y * scale.x, yAxis.x * scale.y, yAxis.y * scale.y, pos};
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + t.x, b * p.x + d * p.y + t.y}; }

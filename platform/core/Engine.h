@@ -51,6 +51,10 @@ public:
     T& System() const {
         return systems_.Get<T>("engine system");
     }
+    template <class T>
+    T* FindSystem() const {
+        return systems_.Find<T>();
+    }
     // Hands each frame's input to the scene's controls before the scene runs.
     InputRouter& inputRouter() { return System<InputRouter>(); }
 

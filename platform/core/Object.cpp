@@ -20,6 +20,7 @@ std::unique_ptr<Object> Object::DetachChild(Object* child) {
     std::unique_ptr<Object> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    scene_->ActivityChanged();
     return owned;
 }
 
@@ -80,16 +81,20 @@ bool Object::IsDescendantOf(const Object* ancestor) const {
 
 // ---------------------------------------------------------------- activity
 
+// Asked for every component several times a frame; the walk up the tree is done once per change.
 bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (activeAsOf_ != scene_->activityEpoch_) {
+        activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->ActiveInHierarchy());
+        activeAsOf_ = scene_->activityEpoch_;
+    }
+    return activeInHierarchy_;
 }
 
 void Object::SetActive(bool on) {
     if (activeSelf_ == on) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = on;
+    scene_->ActivityChanged();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActivity(nowActive);
 }

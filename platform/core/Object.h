@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,6 +147,9 @@ private:
     Transform local_;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    // ActiveInHierarchy as of the scene's activity epoch `activeAsOf_`.
+    mutable uint64_t activeAsOf_ = 0;
+    mutable bool activeInHierarchy_ = false;
 };
 
 template <class T>

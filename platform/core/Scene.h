@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,9 +89,14 @@ private:
     void DestroyNow(Component& c);
     void TearDown();
 
+    // Bumped whenever an object is switched on or off or moved in the tree: objects
+    // keep whether they are active in the hierarchy until it changes.
+    void ActivityChanged() { ++activityEpoch_; }
+
     Engine& engine_;
     std::string name_;
     Clock clock_;
+    uint64_t activityEpoch_ = 1;
     double fixedAccumulator_ = 0;
     // Declared before the tree so that they outlive it: components use them when destroyed.
     std::unique_ptr<Scheduler> scheduler_;

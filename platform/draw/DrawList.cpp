@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "platform/draw/FontService.h"
@@ -17,6 +18,8 @@ constexpr float kMaxMiter = 4;
 // Below this turn a miter is indistinguishable from a round join and cheaper.
 constexpr float kRoundJoinMinDegrees = 12;
 constexpr int kGlowRings = 8;
+constexpr int kMinGlowTexels = 16;
+constexpr int kMaxGlowTexels = 512;
 
 Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
 
@@ -89,9 +92,14 @@ struct DrawList::Section {
 
 DrawList::DrawList(RenderBackend& backend, FontService* fonts) : backend_(backend), fonts_(fonts) { SetView({}); }
 
+DrawList::~DrawList() {
+    for (auto& [texels, texture] : glowTextures_) backend_.DestroyTexture(texture);
+}
+
 // ---------------------------------------------------------------- state
 
 void DrawList::SetView(const Affine& unitsToPixels) {
+    output_ = backend_.OutputSize();
     transforms_.assign(1, unitsToPixels);
     tints_.assign(1, Color::White());
 }
@@ -154,6 +162,20 @@ void DrawList::Flush() {
     indices_.clear();
 }
 
+// Whether pixels reaching `margin` beyond the points all fall outside the output:
+// slid-away panels and whatever the camera does not see cost the backend nothing.
+template <class Points, class Pos>
+bool DrawList::OffOutput(const Points& points, float margin, Pos pos) const {
+    if (points.empty()) return true;
+    Vec2 lo = pos(points[0]), hi = lo;
+    for (const auto& p : points) {
+        Vec2 q = pos(p);
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    return hi.x < -margin || hi.y < -margin || lo.x > output_.x + margin || lo.y > output_.y + margin;
+}
+
 // ---------------------------------------------------------------- outlines of shapes, in list units
 
 void DrawList::ArcPoints(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float rotation, float startDegrees,
@@ -209,6 +231,27 @@ std::vector<Vec2> DrawList::StarPoints(Vec2 centre, int points, float outerRadiu
 
 // ---------------------------------------------------------------- fills
 
+// A convex polygon as a few large triangles and ever smaller ones towards its
+// edge, each halving what is left of the rim, rather than a fan of slivers: a
+// tile-based rasteriser fills whole tiles of a wide triangle at once, while
+// every sliver it crosses costs it a pass.
+void DrawList::Balanced(const std::vector<int>& ring) {
+    size_t n = ring.size();
+    if (n < 3) return;
+    size_t third = n / 3, twoThirds = 2 * n / 3;
+    AddTriangle(ring[0], ring[third], ring[twoThirds]);
+    std::vector<std::pair<size_t, size_t>> spans{{0, third}, {third, twoThirds}, {twoThirds, n}};
+    while (!spans.empty()) {
+        auto [from, to] = spans.back();
+        spans.pop_back();
+        if (to - from < 2) continue;
+        size_t mid = (from + to) / 2;
+        AddTriangle(ring[from], ring[mid], ring[to % n]);
+        spans.push_back({from, mid});
+        spans.push_back({mid, to});
+    }
+}
+
 void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan) {
     struct P {
         Vec2 px;
@@ -228,9 +271,13 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
     std::vector<Vec2> px;
     for (auto& p : pts) px.push_back(p.px);
     float area = SignedArea(px);
-    if (std::abs(area) < 1e-6f) return;
+    if (std::abs(area) < 1e-6f || OffOutput(px, feather_, [](Vec2 p) { return p; })) return;
     float sign = area > 0 ? 1.0f : -1.0f;
-    if (fan == Fan::EAR_CLIP && Convex(px, sign)) fan = Fan::FIRST_POINT;
+    // A radial gradient needs its fan's centre; anything else convex is split into wide triangles.
+    if (fill.kind != Paint::Kind::RADIAL && Convex(px, sign))
+        fan = Fan::BALANCED;
+    else if (fan == Fan::EAR_CLIP && Convex(px, sign))
+        fan = Fan::FIRST_POINT;
 
     UseTexture(0);
     size_t n = pts.size();
@@ -260,6 +307,9 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
         }
         case Fan::FIRST_POINT:
             for (size_t i = 1; i + 1 < n; ++i) AddTriangle(inner[0], inner[i], inner[i + 1]);
+            break;
+        case Fan::BALANCED:
+            Balanced(inner);
             break;
         case Fan::EAR_CLIP: {
             std::vector<Vec2> ccw = px;
@@ -318,28 +368,33 @@ void DrawList::Pie(Vec2 centre, float radius, float startDegrees, float sweepDeg
 }
 
 void DrawList::Glow(Vec2 centre, float radius, Color color) {
-    const Affine& t = Transform();
-    int segs = std::min(Segments(PixelRadius(radius)), 96);
-    UseTexture(0);
-    int c = AddVertex(t.Apply(centre), color);
-    int prevStart = -1;
-    for (int k = 1; k <= kGlowRings; ++k) {
-        float f = float(k) / kGlowRings;
-        Color ring = color.WithAlpha(color.a * (1 - f) * (1 - f));
-        int start = int(vertices_.size());
-        for (int i = 0; i < segs; ++i)
-            AddVertex(t.Apply(centre + Vec2::FromAngle(360.0f * float(i) / float(segs)) * (radius * f)), ring);
-        for (int i = 0; i < segs; ++i) {
-            int j = (i + 1) % segs;
-            if (prevStart < 0) {
-                AddTriangle(c, start + i, start + j);
-            } else {
-                AddTriangle(prevStart + i, start + i, start + j);
-                AddTriangle(prevStart + i, start + j, prevStart + j);
-            }
+    const Vec2 corners[4] = {centre + Vec2{-radius, -radius}, centre + Vec2{radius, -radius},
+                             centre + Vec2{radius, radius}, centre + Vec2{-radius, radius}};
+    Quad(GlowTexture(2 * PixelRadius(radius)), corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, color);
+}
+
+// The light's falloff, from the colour's alpha at the centre to nothing at the
+// rim, as eight rings each fading to the square of what is left: one quad
+// instead of a mesh of rings. About a texel per pixel drawn, a power of two of them.
+TextureId DrawList::GlowTexture(float pixelDiameter) {
+    int texels = kMinGlowTexels;
+    while (texels < kMaxGlowTexels && float(texels) < pixelDiameter) texels *= 2;
+    TextureId& texture = glowTextures_[texels];
+    if (texture) return texture;
+    std::vector<uint8_t> rgba(size_t(texels) * size_t(texels) * 4, 255);
+    const float n = float(texels);
+    for (int y = 0; y < texels; ++y)
+        for (int x = 0; x < texels; ++x) {
+            Vec2 p{(float(x) + 0.5f) / n * 2 - 1, (float(y) + 0.5f) / n * 2 - 1};
+            float ring = std::min(p.Length(), 1.0f) * kGlowRings;
+            int k = std::min(int(ring), kGlowRings - 1);
+            auto level = [](float f) { return (1 - f) * (1 - f); };
+            float a = level(float(k) / kGlowRings) + (level(float(k + 1) / kGlowRings) - level(float(k) / kGlowRings)) *
+                                                        (ring - float(k));
+            rgba[(size_t(y) * size_t(texels) + size_t(x)) * 4 + 3] = uint8_t(std::lround(a * 255));
         }
-        prevStart = start;
-    }
+    texture = backend_.CreateTexture(texels, texels, rgba.data());
+    return texture;
 }
 
 // ---------------------------------------------------------------- strokes
@@ -448,6 +503,10 @@ void DrawList::StrokePixels(std::vector<StrokePoint> pts, bool closed, LineJoin 
     DropCoincident(pts, closed, [](const StrokePoint& p) { return p.pos; });
     if (pts.size() < 2) return;
     if (pts.size() < 3) closed = false;
+    float widest = 0;
+    for (const StrokePoint& p : pts) widest = std::max(widest, p.width);
+    // Miter joins reach furthest out.
+    if (OffOutput(pts, std::max(widest, feather_) * kMaxMiter, [](const StrokePoint& p) { return p.pos; })) return;
     // Lines thinner than the fringe keep the fringe's width and fade instead, so coverage stays right.
     for (StrokePoint& p : pts)
         if (feather_ > 0 && p.width < feather_) {
@@ -529,6 +588,7 @@ void DrawList::Polyline(const std::vector<Vec2>& points, float width, Color colo
 // ---------------------------------------------------------------- textures
 
 void DrawList::QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint) {
+    if (OffOutput(std::span<const Vec2>(corners), 0, [](Vec2 p) { return p; })) return;
     UseTexture(texture);
     int first = int(vertices_.size());
     for (int i = 0; i < 4; ++i) AddVertex(corners[i], tint, uvs[i]);
@@ -608,10 +668,14 @@ void DrawList::TextPass(const std::vector<std::string>& lines, const std::vector
     bool upright = std::abs(right.x) > 0.9999f || std::abs(right.y) > 0.9999f;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
-        TextLine tl = fonts_->Line(lines[i], pixelSize, outlinePx);
-        if (!tl.texture) continue;
         float x = align == TextAlign::LEFT ? 0 : align == TextAlign::CENTER ? -widths[i] * 0.5f : -widths[i];
         Vec2 topLeft = origin + right * (x - float(outlinePx)) + down * (float(i) * lineHeight - float(outlinePx));
+        // A line off the output is never rasterised; its box is a guess, so with a margin of a line's size.
+        Vec2 guess[2] = {topLeft, topLeft + right * (widths[i] + 2.0f * float(outlinePx))};
+        if (OffOutput(std::span<const Vec2>(guess), 2.0f * float(pixelSize + outlinePx), [](Vec2 p) { return p; }))
+            continue;
+        TextLine tl = fonts_->Line(lines[i], pixelSize, outlinePx);
+        if (!tl.texture) continue;
         // Axis-aligned text lands on whole pixels, so the glyphs map 1:1 and stay sharp.
         if (upright) topLeft = {std::round(topLeft.x), std::round(topLeft.y)};
         Vec2 w = right * tl.size.x, h = down * tl.size.y;

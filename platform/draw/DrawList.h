@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct StrokePoint {
 class DrawList {
 public:
     explicit DrawList(RenderBackend& backend, FontService* fonts = nullptr);
+    ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
@@ -73,7 +75,7 @@ public:
     void Ring(Vec2 centre, float innerRadius, float outerRadius, Color color);
     // A filled circular sector (radial fill amounts, pie timers).
     void Pie(Vec2 centre, float radius, float startDegrees, float sweepDegrees, const Paint& fill);
-    // A soft light: `color` at the centre fading smoothly to transparent at `radius`.
+    // A soft light: `color` at the centre fading smoothly to transparent at `radius` (a textured quad).
     void Glow(Vec2 centre, float radius, Color color);
 
     // ---------------------------------------------------------------- outlines (centred on the edge)
@@ -121,6 +123,9 @@ private:
     int AddVertex(Vec2 pixel, Color color, Vec2 uv = {});
     void AddTriangle(int a, int b, int c);
     void UseTexture(TextureId texture);
+    template <class Points, class Pos>
+    bool OffOutput(const Points& points, float margin, Pos pos) const;
+    TextureId GlowTexture(float pixelDiameter);
     void QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
     int Segments(float pixelRadius, float sweepDegrees = 360) const;
     float PixelRadius(float radius) const;
@@ -133,7 +138,8 @@ private:
     static std::vector<Vec2> StarPoints(Vec2 centre, int points, float outerRadius, float innerRadius,
                                         float rotation);
 
-    enum class Fan { CENTRE, FIRST_POINT, EAR_CLIP };
+    enum class Fan { CENTRE, FIRST_POINT, EAR_CLIP, BALANCED };
+    void Balanced(const std::vector<int>& ring);
     // Fills a polygon given in list units: interior triangles plus the feathered fringe.
     void FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan);
     void StrokeLocal(const std::vector<Vec2>& local, float width, Color color, bool closed, LineJoin join,
@@ -154,9 +160,11 @@ private:
     std::vector<Affine> transforms_;
     std::vector<Color> tints_;
     float feather_ = 1;
+    Vec2 output_;  // the backend's output size, in pixels
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     TextureId texture_ = 0;
+    std::map<int, TextureId> glowTextures_;  // by texels across
 };
 
 }  // namespace cp

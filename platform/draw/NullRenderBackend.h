@@ -10,6 +10,7 @@ public:
     void BeginFrame(Color) override { ++frames; }
     void DrawTriangles(const Vertex*, int, const int*, int indexCount, TextureId) override {
         triangles += indexCount / 3;
+        ++drawCalls;
     }
     TextureId CreateTexture(int, int, const uint8_t*) override { return ++lastTexture; }
     void DestroyTexture(TextureId) override {}
@@ -18,6 +19,7 @@ public:
 
     long frames = 0;
     long triangles = 0;
+    long drawCalls = 0;
     TextureId lastTexture = 0;
 };
 

@@ -124,6 +124,72 @@ float Shape::Extent(Vec2 dir) const {
     }
 }
 
+void Shape::DrawFill(DrawList& list, const Paint& paint) const {
+    switch (kind) {
+        case ShapeKind::CIRCLE:
+            list.Circle({}, radius, paint);
+            break;
+        case ShapeKind::ELLIPSE:
+            list.Ellipse({}, size * 0.5f, 0, paint);
+            break;
+        case ShapeKind::RECT:
+            list.Rect({}, size, 0, paint);
+            break;
+        case ShapeKind::ROUNDED_RECT:
+            list.RoundedRect({}, size, radius, 0, paint);
+            break;
+        case ShapeKind::CAPSULE:
+            list.Capsule(-CapsuleHalf(), CapsuleHalf(), size.y * 0.5f, paint);
+            break;
+        case ShapeKind::POLYGON:
+            list.Polygon(vertices, paint);
+            break;
+        case ShapeKind::STAR:
+            list.Star({}, points, radius, innerRadius, 0, paint);
+            break;
+        case ShapeKind::RING:
+            list.Ring({}, innerRadius, radius, paint.color);
+            break;
+        case ShapeKind::PIE:
+            list.Pie({}, radius, startAngle, sweep, paint);
+            break;
+    }
+}
+
+void Shape::DrawOutline(DrawList& list, Color line) const {
+    switch (kind) {
+        case ShapeKind::CIRCLE:
+            list.CircleOutline({}, radius, outlineWidth, line);
+            break;
+        case ShapeKind::ELLIPSE:
+            list.EllipseOutline({}, size * 0.5f, 0, outlineWidth, line);
+            break;
+        case ShapeKind::RECT:
+            list.RectOutline({}, size, 0, outlineWidth, line);
+            break;
+        case ShapeKind::ROUNDED_RECT:
+            list.RoundedRectOutline({}, size, radius, 0, outlineWidth, line);
+            break;
+        case ShapeKind::CAPSULE:
+            list.CapsuleOutline(-CapsuleHalf(), CapsuleHalf(), size.y * 0.5f, outlineWidth, line);
+            break;
+        case ShapeKind::POLYGON:
+            list.PolygonOutline(vertices, outlineWidth, line);
+            break;
+        case ShapeKind::STAR:
+            list.StarOutline({}, points, radius, innerRadius, 0, outlineWidth, line);
+            break;
+        case ShapeKind::RING:
+            list.CircleOutline({}, radius, outlineWidth, line);
+            list.CircleOutline({}, innerRadius, outlineWidth, line);
+            break;
+        case ShapeKind::PIE:
+            break;
+    }
+}
+
+Vec2 Shape::CapsuleHalf() const { return {std::max(0.0f, (size.x - size.y) * 0.5f), 0}; }
+
 void Shape::Draw(DrawList& list, const Color* silhouette) const {
     Paint paint = silhouette ? Paint(*silhouette) : Paint(fill);
     if (!silhouette && gradient == GradientKind::LINEAR) {
@@ -137,48 +203,13 @@ void Shape::Draw(DrawList& list, const Color* silhouette) const {
     Color line = silhouette ? *silhouette : outline;
     bool outlined = outlineWidth > 0 && line.a > 0;
     list.PushTransform(Affine::TRS(offset, rotation, {1, 1}));
-    switch (kind) {
-        case ShapeKind::CIRCLE:
-            list.Circle({}, radius, paint);
-            if (outlined) list.CircleOutline({}, radius, outlineWidth, line);
-            break;
-        case ShapeKind::ELLIPSE:
-            list.Ellipse({}, size * 0.5f, 0, paint);
-            if (outlined) list.EllipseOutline({}, size * 0.5f, 0, outlineWidth, line);
-            break;
-        case ShapeKind::RECT:
-            list.Rect({}, size, 0, paint);
-            if (outlined) list.RectOutline({}, size, 0, outlineWidth, line);
-            break;
-        case ShapeKind::ROUNDED_RECT:
-            list.RoundedRect({}, size, radius, 0, paint);
-            if (outlined) list.RoundedRectOutline({}, size, radius, 0, outlineWidth, line);
-            break;
-        case ShapeKind::CAPSULE: {
-            Vec2 half{std::max(0.0f, (size.x - size.y) * 0.5f), 0};
-            list.Capsule(-half, half, size.y * 0.5f, paint);
-            if (outlined) list.CapsuleOutline(-half, half, size.y * 0.5f, outlineWidth, line);
-            break;
-        }
-        case ShapeKind::POLYGON:
-            list.Polygon(vertices, paint);
-            if (outlined) list.PolygonOutline(vertices, outlineWidth, line);
-            break;
-        case ShapeKind::STAR:
-            list.Star({}, points, radius, innerRadius, 0, paint);
-            if (outlined) list.StarOutline({}, points, radius, innerRadius, 0, outlineWidth, line);
-            break;
-        case ShapeKind::RING:
-            list.Ring({}, innerRadius, radius, paint.color);
-            if (outlined) {
-                list.CircleOutline({}, radius, outlineWidth, line);
-                list.CircleOutline({}, innerRadius, outlineWidth, line);
-            }
-            break;
-        case ShapeKind::PIE:
-            list.Pie({}, radius, startAngle, sweep, paint);
-            break;
-    }
+    // An opaque outline at least a fringe wide lies over the fill's soft edge: the fill goes without one.
+    bool edgeHidden = outlined && kind != ShapeKind::RING && kind != ShapeKind::PIE && line.a >= 1 && list.Tint().a >= 1 &&
+                      outlineWidth * list.PixelScale() >= list.Feather();
+    float feather = list.SetFeather(edgeHidden ? 0 : list.Feather());
+    DrawFill(list, paint);
+    list.SetFeather(feather);
+    if (outlined) DrawOutline(list, line);
     list.PopTransform();
 }
 

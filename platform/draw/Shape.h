@@ -7,6 +7,7 @@
 namespace cp {
 
 class DrawList;
+struct Paint;
 
 enum class ShapeKind { CIRCLE, ELLIPSE, RECT, ROUNDED_RECT, CAPSULE, POLYGON, STAR, RING, PIE };
 enum class GradientKind { NONE, LINEAR, RADIAL };
@@ -54,6 +55,12 @@ struct Shape {
     void Draw(DrawList& list, const Color* silhouette = nullptr) const;
     // How far the shape reaches from its centre along a unit direction.
     float Extent(Vec2 dir) const;
+
+private:
+    void DrawFill(DrawList& list, const Paint& paint) const;
+    void DrawOutline(DrawList& list, Color line) const;
+    // The capsule's end centres lie at plus and minus this.
+    Vec2 CapsuleHalf() const;
 };
 
 }  // namespace cp

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/draw/NullRenderBackend.h"
 #include "platform/core/Scene.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlFontService.h"
 #include "platform/sdl/SdlRenderBackend.h"
 #include "platform/sdl/SdlWindow.h"
@@ -18,6 +20,7 @@ SdlApp::SdlApp(Engine& engine, Options options) : engine_(engine), options_(std:
     std::unique_ptr<SdlRenderBackend> backend;
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>("Corner Party", int(options_.windowSize.x), int(options_.windowSize.y));
+        if (window_->Ok() && options_.sounds) engine_.SetAudio(std::make_unique<SdlAudioBackend>(*options_.sounds));
         if (window_->Ok()) backend = SdlRenderBackend::ForWindow(window_->window());
     } else if (!options_.screenshotPath.empty()) {
         // No display: the same drawing in software, into memory.
@@ -46,7 +49,32 @@ bool SdlApp::Ready() const { return options_.headless || drawing_; }
 
 int SdlApp::Run() {
     if (!Ready()) return 1;
-    return options_.headless ? RunHeadless() : RunWindowed();
+    lastFrameEnd_ = SDL_GetPerformanceCounter();
+    int code = options_.headless ? RunHeadless() : RunWindowed();
+    if (options_.showFps) std::printf("%s\n", stats_.Summary().c_str());
+    return code;
+}
+
+void SdlApp::CountFrame() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    stats_.Add(double(now - lastFrameEnd_) / double(SDL_GetPerformanceFrequency()));
+    lastFrameEnd_ = now;
+}
+
+// Top left, over everything, in output pixels.
+void SdlApp::DrawFpsReadout() {
+    if (!options_.showFps || stats_.Readout().empty()) return;
+    DrawList& list = renderer_->list();
+    float height = engine_.render().OutputSize().y;
+    TextStyle style;
+    style.size = std::max(14.0f, height / 40);
+    style.align = TextAlign::LEFT;
+    style.valign = TextVAlign::TOP;
+    style.outlineWidth = style.size / 10;
+    style.outlineColor = Color::Black();
+    list.SetView({});
+    list.Text(stats_.Readout(), {style.size * 0.5f, style.size * 0.3f}, 0, style);
+    list.Flush();
 }
 
 void SdlApp::PumpEvents() {
@@ -83,18 +111,20 @@ bool SdlApp::TakeScreenshot() {
 
 int SdlApp::RunWindowed() {
     bool shooting = !options_.screenshotPath.empty();
-    while (!engine_.QuitRequested() && !(options_.quitAt > 0 && Reached(options_.quitAt))) {
+    while (!engine_.QuitRequested() && !(options_.quitAt && Reached(*options_.quitAt))) {
         PumpEvents();
         float dt = FrameTime();
         engine_.Tick(dt);
         elapsed_ += dt;
         renderer_->Draw(engine_.scene());
+        DrawFpsReadout();
         if (shooting && Reached(options_.at)) {
             int code = TakeScreenshot() ? 0 : 1;
             engine_.render().EndFrame();
             return code;
         }
         engine_.render().EndFrame();
+        CountFrame();
         fonts_->EndFrame();
     }
     return 0;
@@ -102,11 +132,12 @@ int SdlApp::RunWindowed() {
 
 int SdlApp::RunHeadless() {
     float shotAt = options_.at >= 0 ? options_.at : kDefaultHeadlessSeconds;
-    float end = options_.quitAt > 0 ? std::max(options_.quitAt, drawing_ ? shotAt : 0.0f) : shotAt;
+    float end = options_.quitAt ? std::max(*options_.quitAt, drawing_ ? shotAt : 0.0f) : shotAt;
     bool shot = false;
     while (!engine_.QuitRequested() && !Reached(end)) {
         engine_.Tick(kFixedFrame);
         elapsed_ += kFixedFrame;
+        CountFrame();
         if (drawing_ && !shot && Reached(shotAt)) {
             renderer_->Draw(engine_.scene());
             if (!TakeScreenshot()) return 1;

@@ -3,28 +3,34 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/base/Vec2.h"
 #include "platform/draw/WorldRenderer.h"
+#include "platform/sdl/FrameStats.h"
 
 namespace cp {
 
 class Engine;
 class SdlWindow;
 class SdlFontService;
+class SoundBank;
 
 // Runs the engine in a window (or headless): polls events, ticks the engine
 // with the frame's time, draws the scene and its overlay, presents. With a
 // screenshot asked for, frames are a fixed 1/60 s and the run ends once the
-// picture is written.
+// picture is written. In a window the audio device opens while the renderer
+// is made, neither waiting for the other.
 class SdlApp {
 public:
     struct Options {
         bool headless = false;
         std::string screenshotPath;
         float at = -1;  // seconds of game time: when to take the screenshot; the end of a headless run
-        float quitAt = 0;  // seconds of game time after which the run ends (0: when closed or shot)
+        std::optional<float> quitAt;  // seconds of game time after which the run ends (none: when closed or shot)
+        bool showFps = false;         // frame time on screen, and the run's summary line printed at its end
+        const SoundBank* sounds = nullptr;  // in a window: played on the audio device (outlives the app)
         Vec2 windowSize{1280, 720};
         Vec2 headlessSize{1920, 1080};
     };
@@ -51,6 +57,8 @@ private:
     void HandleKey(const SDL_KeyboardEvent& key);
     float FrameTime();
     bool TakeScreenshot();
+    void CountFrame();
+    void DrawFpsReadout();
     int RunWindowed();
     int RunHeadless();
 
@@ -62,6 +70,8 @@ private:
     bool drawing_ = false;
     double elapsed_ = 0;  // game seconds run so far
     Uint64 lastCounter_ = 0;
+    FrameStats stats_;
+    Uint64 lastFrameEnd_ = 0;
 };
 
 }  // namespace cp

@@ -1,140 +1,132 @@
 #include "platform/sdl/SdlAudioBackend.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "platform/base/Log.h"
-#include "platform/sdl/PcmResample.h"
 
 namespace cp {
 
-namespace {
-
-constexpr int kMusicChannel = 0;
-constexpr int kEffectsTag = 1;
-constexpr int kBufferFrames = 1024;
-
-int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-int PitchHundredths(float pitch) { return int(std::lround(ClampPitch(pitch) * 100)); }
-
-// A free effects channel, or the one playing longest when all are busy;
-// -1 when one came free in between.
-int EffectChannel() {
-    int channel = Mix_GroupAvailable(kEffectsTag);
-    return channel >= 0 ? channel : Mix_GroupOldest(kEffectsTag);
-}
-
-}  // namespace
-
-SdlAudioBackend::SdlAudioBackend(const SoundBank& bank) : bank_(bank) {
-    open_ = Open();
-    if (!open_) {
-        Log::Warning(std::string("Sound off: ") + SDL_GetError());
-        return;
-    }
-    for (const std::string& name : SoundBank::Names()) Chunk(name, 1);
-}
+SdlAudioBackend::SdlAudioBackend(const SoundBank& bank) : bank_(bank), opener_([this] { Open(); }) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_SetPostMix(nullptr, nullptr);
-        Mix_CloseAudio();
-    }
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    opener_.join();
+    if (state_ != State::OPEN) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_AudioQuit();
 }
 
-// Exactly the format asked for: SDL converts for the hardware, so every chunk is made one way.
-bool SdlAudioBackend::Open() {
-    audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!audioStarted_) return false;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) return false;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(kMusicChannel + 1);
-    Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsTag);
-    Mix_SetPostMix(&SdlAudioBackend::MixLoops, this);
+// The audio subsystem alone, without SDL_InitSubSystem, so this thread never
+// races the game's thread over SDL's shared counts of what is running.
+void SdlAudioBackend::Open() {
+    if (SDL_AudioInit(nullptr) != 0) {
+        failure_ = SDL_GetError();
+        state_ = State::OFF;
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kBufferFrames;
+    want.callback = &SdlAudioBackend::Fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!device_) {
+        failure_ = SDL_GetError();
+        SDL_AudioQuit();
+        state_ = State::OFF;
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    state_ = State::OPEN;
+}
+
+void SdlAudioBackend::Fill(void* self, Uint8* stream, int len) {
+    auto* backend = static_cast<SdlAudioBackend*>(self);
+    std::lock_guard lock(backend->mutex_);
+    backend->mixer_.Mix(reinterpret_cast<int16_t*>(stream), len / int(2 * sizeof(int16_t)));
+}
+
+bool SdlAudioBackend::Off() {
+    if (state_ != State::OFF) return false;
+    if (!failureTold_) Log::Warning("Sound off: " + failure_);
+    failureTold_ = true;
     return true;
 }
 
-void SdlAudioBackend::MixLoops(void* self, Uint8* stream, int len) {
-    auto* backend = static_cast<SdlAudioBackend*>(self);
-    std::lock_guard lock(backend->loopsMutex_);
-    backend->loops_.Mix(reinterpret_cast<int16_t*>(stream), len / int(2 * sizeof(int16_t)));
+bool SdlAudioBackend::Audible() {
+    while (state_ == State::OPENING) std::this_thread::yield();
+    return !Off();
 }
 
-Mix_Chunk* SdlAudioBackend::Chunk(const std::string& name, float pitch) {
-    const Pcm* pcm = bank_.Get(name);
-    if (!open_ || !pcm) return nullptr;
-    int hundredths = PitchHundredths(pitch);
-    auto [it, made] = chunks_.try_emplace({name, hundredths});
-    DeviceSound& sound = it->second;
-    if (made) {
-        sound.samples = ToDeviceStereo(*pcm, float(hundredths) / 100, kRate);
-        sound.chunk.abuf = reinterpret_cast<Uint8*>(sound.samples.data());
-        sound.chunk.alen = Uint32(sound.samples.size() * sizeof(int16_t));
-        sound.chunk.volume = MIX_MAX_VOLUME;
-    }
-    return &sound.chunk;
+std::vector<float> SdlAudioBackend::PlayingVolumes() {
+    std::lock_guard lock(mutex_);
+    return mixer_.PlayingVolumes();
+}
+
+bool SdlAudioBackend::MusicPlaying() {
+    std::lock_guard lock(mutex_);
+    return mixer_.MusicPlaying();
+}
+
+float SdlAudioBackend::MusicVolume() {
+    std::lock_guard lock(mutex_);
+    return mixer_.MusicVolume();
 }
 
 int SdlAudioBackend::LoopCount() {
-    std::lock_guard lock(loopsMutex_);
-    return loops_.Count();
-}
-
-float SdlAudioBackend::SoundLength(const std::string& name) const {
-    const Pcm* pcm = bank_.Get(name);
-    return pcm ? pcm->Seconds() : 0.0f;
+    std::lock_guard lock(mutex_);
+    return mixer_.loops().Count();
 }
 
 bool SdlAudioBackend::PlaySound(const std::string& name, float volume, float pitch) {
     if (!HasSound(name)) return false;
-    Mix_Chunk* chunk = Chunk(name, pitch);
-    int channel = chunk ? EffectChannel() : -1;
-    // Channel -1 would mean every channel, the music's too.
-    if (channel >= 0) {
-        Mix_Volume(channel, MixVolume(volume));
-        Mix_PlayChannel(channel, chunk, 0);
-    }
+    if (Off()) return true;
+    const Pcm* pcm = bank_.Get(name);
+    if (!pcm) return true;  // music is not a one-shot
+    std::lock_guard lock(mutex_);
+    mixer_.Play(*pcm, volume, pitch);
     return true;
 }
 
+// A music score streams from its start; any other sound loops as it is.
 void SdlAudioBackend::PlayMusic(const std::string& name, float volume) {
-    Mix_Chunk* chunk = Chunk(name, 1);
-    if (!chunk) return;
-    Mix_Volume(kMusicChannel, MixVolume(volume));
-    Mix_PlayChannel(kMusicChannel, chunk, -1);
+    if (!HasSound(name) || Off()) return;
+    if (const MusicSequencer* score = SoundBank::Music(name)) {
+        auto stream = std::make_unique<MusicStream>(*score);
+        std::lock_guard lock(mutex_);
+        mixer_.PlayMusic(std::move(stream), volume);
+        return;
+    }
+    const Pcm* pcm = bank_.Get(name);
+    std::lock_guard lock(mutex_);
+    mixer_.PlayMusic(*pcm, volume);
 }
 
 void SdlAudioBackend::SetMusicVolume(float volume) {
-    if (open_) Mix_Volume(kMusicChannel, MixVolume(volume));
+    std::lock_guard lock(mutex_);
+    mixer_.SetMusicVolume(volume);
 }
 
 void SdlAudioBackend::StopMusic() {
-    if (open_) Mix_HaltChannel(kMusicChannel);
+    std::lock_guard lock(mutex_);
+    mixer_.StopMusic();
 }
 
 LoopId SdlAudioBackend::StartLoop(const std::string& name, float volume, float pitch) {
     const Pcm* pcm = bank_.Get(name);
     if (!pcm) return 0;
-    if (!open_) return nextSilentLoop_++;
-    std::lock_guard lock(loopsMutex_);
-    return loops_.Start(*pcm, volume, pitch);
+    std::lock_guard lock(mutex_);
+    return mixer_.loops().Start(*pcm, volume, pitch);
 }
 
 void SdlAudioBackend::SetLoop(LoopId id, float volume, float pitch) {
-    if (!open_) return;
-    std::lock_guard lock(loopsMutex_);
-    loops_.Set(id, volume, pitch);
+    std::lock_guard lock(mutex_);
+    mixer_.loops().Set(id, volume, pitch);
 }
 
 void SdlAudioBackend::StopLoop(LoopId id) {
-    if (!open_) return;
-    std::lock_guard lock(loopsMutex_);
-    loops_.Stop(id);
+    std::lock_guard lock(mutex_);
+    mixer_.loops().Stop(id);
 }
 
 }  // namespace cp

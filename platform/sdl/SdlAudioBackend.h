@@ -1,25 +1,28 @@
 #pragma once
-#include <SDL_mixer.h>
+#include <SDL.h>
 
-#include <map>
+#include <atomic>
 #include <mutex>
 #include <string>
-#include <utility>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/SoundBank.h"
-#include "platform/sdl/LoopMixer.h"
+#include "platform/audio/SoundMixer.h"
 
 namespace cp {
 
-// Sound through SDL_mixer: one-shots on a pool of channels, the music on a
-// channel of its own, loops mixed in after the channels. Without an audio
-// device every call still answers from the bank, and nothing is heard.
+// Sound on the SDL audio device, mixed in its callback. The device opens on a
+// thread of its own, so start-up never waits for it; what plays before it is
+// open starts when it is. Without a device every call still answers from the
+// bank, and nothing is heard.
 class SdlAudioBackend : public AudioBackend {
 public:
-    static constexpr int kRate = 44100;
-    static constexpr int kChannels = 32;
+    // The rate the sounds are made at: the device is asked for it, so nothing is converted.
+    static constexpr int kRate = SoundSynth::kRate;
+    // About 12 ms a buffer: a tap is heard sooner, and closing (SDL lets two buffers drain) ends sooner.
+    static constexpr int kBufferFrames = 512;
 
     // The bank must outlive the backend.
     explicit SdlAudioBackend(const SoundBank& bank);
@@ -27,14 +30,16 @@ public:
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
 
-    // False when no device could be opened.
-    bool Audible() const { return open_; }
-    // The sound resampled for the device, made once per hundredth of pitch; null when silent or unknown.
-    Mix_Chunk* Chunk(const std::string& name, float pitch);
+    // Waits for the device to open; false when none could be.
+    bool Audible();
+    // What the mixer holds now, for tests: one-shot volumes (oldest first), the music, the loops.
+    std::vector<float> PlayingVolumes();
+    bool MusicPlaying();
+    float MusicVolume();
     int LoopCount();
 
-    bool HasSound(const std::string& name) const override { return bank_.Get(name) != nullptr; }
-    float SoundLength(const std::string& name) const override;
+    bool HasSound(const std::string& name) const override { return SoundBank::Has(name); }
+    float SoundLength(const std::string& name) const override { return SoundBank::Seconds(name); }
     bool PlaySound(const std::string& name, float volume, float pitch) override;
     void PlayMusic(const std::string& name, float volume) override;
     void SetMusicVolume(float volume) override;
@@ -44,23 +49,22 @@ public:
     void StopLoop(LoopId id) override;
 
 private:
-    // A chunk borrows its samples from here; map nodes never move.
-    struct DeviceSound {
-        std::vector<int16_t> samples;
-        Mix_Chunk chunk{};
-    };
+    enum class State { OPENING, OPEN, OFF };
 
-    bool Open();
-    static void MixLoops(void* self, Uint8* stream, int len);
+    void Open();
+    // Off for good: says so once, from the game's thread.
+    bool Off();
+    static void Fill(void* self, Uint8* stream, int len);
 
     const SoundBank& bank_;
-    bool audioStarted_ = false;
-    bool open_ = false;
-    std::map<std::pair<std::string, int>, DeviceSound> chunks_;
-    // The audio thread reads the loops while the game changes them.
-    std::mutex loopsMutex_;
-    LoopMixer loops_{kRate};
-    LoopId nextSilentLoop_ = 1;
+    // The audio thread mixes while the game starts and stops sounds.
+    std::mutex mutex_;
+    SoundMixer mixer_{kRate};
+    std::atomic<State> state_{State::OPENING};
+    std::string failure_;  // written by the opener before it says OFF
+    bool failureTold_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    std::thread opener_;
 };
 
 }  // namespace cp

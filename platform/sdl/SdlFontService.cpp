@@ -15,9 +15,22 @@ const char* const kFontFiles[] = {
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
-// A line not drawn for this many frames gives its texture back.
+// A line not drawn, or a font size not used, for this many frames is let go.
 constexpr long kKeepFrames = 90;
 constexpr int kMaxPixelSize = 1024;
+
+// Lets go of the entries not used for kKeepFrames.
+template <class Map, class Release>
+void DropUnused(Map& map, long frame, Release release) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (frame - it->second.lastUsed > kKeepFrames) {
+            release(it->second);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 }  // namespace
 
@@ -34,7 +47,7 @@ SdlFontService::SdlFontService(RenderBackend& backend) : backend_(backend), path
 
 SdlFontService::~SdlFontService() {
     for (auto& [key, c] : lines_) backend_.DestroyTexture(c.line.texture);
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
     TTF_Quit();
 }
 
@@ -42,14 +55,17 @@ TTF_Font* SdlFontService::Font(int pixelSize, int outlinePx) {
     if (path_.empty()) return nullptr;
     auto key = std::make_pair(std::clamp(pixelSize, 1, kMaxPixelSize), std::max(outlinePx, 0));
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFont(path_.c_str(), key.first);
     if (!f) {
         Log::Error("TTF_OpenFont " + path_ + ": " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontOutline(f, key.second);
-    fonts_[key] = f;
+    fonts_[key] = {f, frame_};
     return f;
 }
 
@@ -89,14 +105,8 @@ TextLine SdlFontService::Line(const std::string& utf8, int pixelSize, int outlin
 
 void SdlFontService::EndFrame() {
     ++frame_;
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
-            backend_.DestroyTexture(it->second.line.texture);
-            it = lines_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropUnused(lines_, frame_, [this](const Cached& c) { backend_.DestroyTexture(c.line.texture); });
+    DropUnused(fonts_, frame_, [](const OpenFont& f) { TTF_CloseFont(f.font); });
 }
 
 }  // namespace cp

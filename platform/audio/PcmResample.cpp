@@ -1,4 +1,4 @@
-#include "platform/sdl/PcmResample.h"
+#include "platform/audio/PcmResample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,20 +27,6 @@ StereoFrame FrameAt(const Pcm& pcm, double position, bool wrap) {
     StereoFrame b = j < frames ? Read(pcm, j) : wrap ? Read(pcm, 0) : StereoFrame{};
     float t = float(position - i);
     return {a.left + (b.left - a.left) * t, a.right + (b.right - a.right) * t};
-}
-
-std::vector<int16_t> ToDeviceStereo(const Pcm& pcm, float pitch, int rate) {
-    int frames = pcm.Frames();
-    if (frames == 0 || rate <= 0) return {};
-    double step = double(ClampPitch(pitch)) * pcm.sampleRate / rate;
-    size_t count = size_t(std::ceil(frames / step));
-    std::vector<int16_t> out(count * 2);
-    for (size_t k = 0; k < count; ++k) {
-        StereoFrame f = FrameAt(pcm, double(k) * step, false);
-        out[2 * k] = Saturate(f.left);
-        out[2 * k + 1] = Saturate(f.right);
-    }
-    return out;
 }
 
 }  // namespace cp

@@ -1,9 +1,9 @@
-#include "platform/sdl/LoopMixer.h"
+#include "platform/audio/LoopMixer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/PcmResample.h"
+#include "platform/audio/PcmResample.h"
 
 namespace cp {
 
@@ -29,20 +29,22 @@ void LoopMixer::Set(LoopId id, float volume, float pitch) {
 
 void LoopMixer::Stop(LoopId id) {
     auto it = loops_.find(id);
-    if (it != loops_.end()) it->second.stopping = true;
+    if (it == loops_.end()) return;
+    if (it->second.sounded)
+        it->second.stopping = true;
+    else
+        loops_.erase(it);
 }
 
-void LoopMixer::Mix(int16_t* stereo, int frames) {
-    if (loops_.empty() || frames <= 0) return;
-    sum_.assign(size_t(frames) * 2, 0.0f);
+void LoopMixer::Add(float* stereo, int frames) {
+    if (frames <= 0) return;
     for (auto it = loops_.begin(); it != loops_.end();) {
-        Add(it->second, frames);
+        Add(it->second, stereo, frames);
         it = it->second.stopping ? loops_.erase(it) : std::next(it);
     }
-    for (size_t i = 0; i < sum_.size(); ++i) stereo[i] = Saturate(float(stereo[i]) + sum_[i]);
 }
 
-void LoopMixer::Add(Loop& loop, int frames) {
+void LoopMixer::Add(Loop& loop, float* stereo, int frames) {
     const double length = loop.pcm->Frames();
     const double step = double(loop.pitch) * loop.pcm->sampleRate / rate_;
     const float target = loop.stopping ? 0.0f : loop.volume;
@@ -50,12 +52,13 @@ void LoopMixer::Add(Loop& loop, int frames) {
     for (int f = 0; f < frames; ++f) {
         float gain = loop.gain + slope * float(f + 1);
         StereoFrame s = FrameAt(*loop.pcm, loop.cursor, true);
-        sum_[2 * size_t(f)] += s.left * gain;
-        sum_[2 * size_t(f) + 1] += s.right * gain;
+        stereo[2 * size_t(f)] += s.left * gain;
+        stereo[2 * size_t(f) + 1] += s.right * gain;
         loop.cursor += step;
         if (loop.cursor >= length) loop.cursor = std::fmod(loop.cursor, length);
     }
     loop.gain = target;
+    loop.sounded = true;
 }
 
 }  // namespace cp

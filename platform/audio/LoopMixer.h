@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Pcm.h"
@@ -19,12 +18,12 @@ public:
     // The sound must outlive the loop; 0 for a sound without frames.
     LoopId Start(const Pcm& pcm, float volume, float pitch);
     void Set(LoopId id, float volume, float pitch);
-    // Fades out over the next mixed buffer, then the loop is gone.
+    // Fades out over the next mixed buffer, then the loop is gone (at once if it never sounded).
     void Stop(LoopId id);
     int Count() const { return int(loops_.size()); }
 
-    // Adds every loop into `frames` interleaved stereo frames, saturating.
-    void Mix(int16_t* stereo, int frames);
+    // Adds every loop into `frames` interleaved stereo frames, in 16-bit units.
+    void Add(float* stereo, int frames);
 
 private:
     struct Loop {
@@ -34,14 +33,14 @@ private:
         float gain = 0;  // the volume reached at the end of the last buffer
         double cursor = 0;
         bool stopping = false;
+        bool sounded = false;
     };
 
-    void Add(Loop& loop, int frames);
+    void Add(Loop& loop, float* stereo, int frames);
 
     int rate_;
     LoopId next_ = 1;
     std::map<LoopId, Loop> loops_;
-    std::vector<float> sum_;
 };
 
 }  // namespace cp

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace cp {
+
+// The frame times of a run, from one presented frame to the next: the live
+// readout of --fps and the line printed when the run ends.
+class FrameStats {
+public:
+    static constexpr double kReadoutSeconds = 0.5;
+
+    void Add(double seconds);
+    int Frames() const { return int(times_.size()); }
+    // "fps median F p95 MS worst MS frames N": the rate of the median frame, then times in milliseconds.
+    std::string Summary() const;
+    // The mean of the last half second, as "7.1 ms  141 fps"; empty until the first half second is in.
+    const std::string& Readout() const { return readout_; }
+
+private:
+    std::vector<float> times_;  // milliseconds
+    double windowSeconds_ = 0;
+    int windowFrames_ = 0;
+    std::string readout_;
+};
+
+}  // namespace cp
