@@ -279,9 +279,7 @@ protected:
         constexpr std::array<bool, 4> kSide{true, true, false, false};  // BLUE and RED
         std::pair<int, int> sum;
         for (int seed = 1; seed <= seeds; ++seed) {
-            Fresh();
-            AllBots(DL::EASY);
-            engine.random().Seed(uint64_t(seed));
+            FreshBots(uint64_t(seed));
             Create(GetParam().Levels(kSide, seed));
             game = CuteBirdGameMaster::Instance;
             for (int i = 0; i < 66 * 30 && game->gameState != GS::END_ROUND; ++i) Frames(1, 1.0f / 30);

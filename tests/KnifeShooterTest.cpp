@@ -308,9 +308,7 @@ TEST_P(KnifeShooterLevelsTest, AHigherLevelSticksMoreKnives) {
     constexpr std::array<bool, 4> kSide{true, false, true, false};  // BLUE and YELLOW
     int higher = 0, lower = 0;
     for (int seed = 1; seed <= 8; ++seed) {
-        Fresh();
-        AllBots(DL::EASY);
-        engine.random().Seed(uint64_t(seed));
+        FreshBots(uint64_t(seed));
         reports.clear();
         CreateInCountdown(GetParam().Levels(kSide, seed));
         for (int i = 0; i < 40 * 30 && reports.empty(); ++i) Frames(1, 1.0f / 30);

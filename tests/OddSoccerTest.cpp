@@ -238,9 +238,7 @@ TEST_P(OddSoccerLevelsTest, AHigherLevelPairPlaysInTheOtherHalfAndScoresMore) {
     constexpr std::array<bool, 4> kSide{true, false, true, false};  // BLUE and YELLOW, who attack the left goal
     int higher = 0, lower = 0, higherGoals = 0, lowerGoals = 0;
     for (int seed = 1; seed <= 16; ++seed) {
-        Fresh();
-        AllBots(DL::EASY);
-        engine.random().Seed(uint64_t(seed));
+        FreshBots(uint64_t(seed));
         Create(GetParam().Levels(kSide, seed));
         game = OddSoccerGameMaster::Instance;
         bool higherLeft = GetParam().Higher(kSide, P::BLUE, seed);

@@ -47,6 +47,12 @@ protected:
     }
     // Every seat a bot of that level.
     void AllBots(GM::DIFFICULTY_LEVEL level) { Seats(GM::PLAYER_MODE::FOUR_PLAYER, 0, level, true); }
+    // A fresh main scene for an all-bot round from `seed`, the seats' levels given when the game is created.
+    void FreshBots(uint64_t seed) {
+        Fresh();
+        AllBots(GM::DIFFICULTY_LEVEL::EASY);
+        engine.random().Seed(seed);
+    }
 
     // The game on its own, as the driver would place it (without the curtain).
     cp::Object* Create() { return Create({}); }

@@ -77,9 +77,7 @@ TEST_P(SoccerLevelsTest, AHigherLevelPairScoresMore) {
     constexpr std::array<bool, 4> kSide{true, false, true, false};  // BLUE and YELLOW
     int higher = 0, lower = 0;
     for (int seed = 1; seed <= 8; ++seed) {
-        Fresh();
-        AllBots(DL::EASY);
-        engine.random().Seed(uint64_t(seed));
+        FreshBots(uint64_t(seed));
         Create(GetParam().Levels(kSide, seed));
         SoccerGameMaster* game = SoccerGameMaster::Instance;
         for (int i = 0; i < int(67 * 30) && game->gameState != SoccerGameMaster::GameState::END_ROUND; ++i)
