@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,11 +52,21 @@ protected:
     }
     // Every seat a bot of that level.
     void AllBots(GM::DIFFICULTY_LEVEL level) { Seats(GM::PLAYER_MODE::FOUR_PLAYER, 0, level, true); }
+    // A fresh main scene for an all-bot round from `seed`, the seats' levels given when the game is created.
+    void FreshBots(uint64_t seed) {
+        Fresh();
+        AllBots(GM::DIFFICULTY_LEVEL::EASY);
+        engine.random().Seed(seed);
+    }
 
     // The game on its own, as the driver would place it (without the curtain).
-    cp::Object* Create() {
+    cp::Object* Create() { return Create({}); }
+    // As Create, with each seat's bot at the level given for it (head to head).
+    cp::Object* Create(const std::array<std::optional<GM::DIFFICULTY_LEVEL>, 4>& botLevels) {
         cp::Object* o = scene().Instantiate(build_);
-        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(gm->MakeRoundContext());
+        cp::RoundContext round = gm->MakeRoundContext();
+        round.botLevels = botLevels;
+        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(round);
         return o;
     }
     // The game through the driver, as a flash match of one game.
