@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,19 @@ public:
         std::array<Vec2, 4> fingerAt{};
         std::vector<std::pair<std::string, float>> keysHeld;
         bool padsAdded = false;
+        uint64_t seed = 0;  // printed, so a failing run can be played again
         bool finishing = false;
+        bool concluded = false;
         int presses = 0;
         std::string failure;
     };
 
+    // Going home takes a second; a run still going this long after its time never ends.
+    static constexpr double kMostFinishSeconds = 60;
+
     Run* run = nullptr;
 
+    void Start() override;
     void Update() override;
 
 private:
@@ -42,6 +49,9 @@ private:
     bool OverForbidden(Vec2 window) const;
     void Check();
     void Finish();
+    // On real time: the check must come even if something paused the game again.
+    Routine CheckHome();
+    void Conclude(const std::string& failure);
     void ReleaseAll();
     void Inject(InputEvent e) const;
 };

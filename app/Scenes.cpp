@@ -3,13 +3,16 @@
 #include <string>
 
 #include "app/AutoPlay.h"
+#include "app/DemoScene.h"
 #include "app/EscapeKey.h"
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
+#include "app/QuitOnSignal.h"
 #include "app/SoakRunner.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
 #include "panels/TransitionPanel.h"
+#include "panels/UIMaster.h"
 #include "platform/overlay/Button.h"
 #include "platform/draw/Camera.h"
 #include "platform/overlay/Canvas.h"
@@ -84,36 +87,6 @@ void BuildLoading(Scene& s) {
     s.CreateObject("Opener")->AddComponent<OpenCurtain>();
 }
 
-void BuildMain(Scene& s, const CommandLine& options) {
-    s.CreateObject("Main Camera")->AddComponent<Camera>();
-    Object* holder = s.CreateObject("GameHolder");
-    auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
-    for (const char* name : {"menu_music", "click", "back", "collect", "horn"}) audio->clips.push_back({name, name});
-    MainOverlayOptions overlayOptions;
-    overlayOptions.loadScene = [](const std::string& name) {
-        if (LoadScene::Instance) LoadScene::Instance->Load(name);
-    };
-    Object* overlay = BuildMainOverlay(s, overlayOptions);
-    AddLoader(s, overlay);
-
-    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
-    auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
-    gm->gameHolderTrans = holder;
-    gm->demoMode = options.demo;
-    if (!options.games.empty()) {
-        gm->isTesting = true;
-        gm->testGameMode = options.mode;
-        gm->testPlayerMode = options.players;
-        gm->testTotalBots = options.bots;
-        gm->testBotLevel = options.difficulty;
-        s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
-    }
-    if (options.soak > 0) {
-        gm->isTesting = true;
-        s.CreateObject("Soak")->AddComponent<SoakRunner>()->matches = options.soak;
-    }
-}
-
 // Pool and sea battle come later; until then a sign and the way home.
 void BuildSeparateGame(Scene& s, const std::string& title) {
     Object* canvas = OverlayRoot(s);
@@ -138,17 +111,52 @@ void BuildSeparateGame(Scene& s, const std::string& title) {
 
 }  // namespace
 
+void BuildMainScene(Scene& s, const CommandLine& options, MainOverlayOptions overlay) {
+    s.CreateObject("Main Camera")->AddComponent<Camera>();
+    Object* holder = s.CreateObject("GameHolder");
+    auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
+    for (const char* name : {"menu_music", "click", "back", "collect", "horn"}) audio->clips.push_back({name, name});
+    if (!overlay.loadScene)
+        overlay.loadScene = [](const std::string& name) {
+            if (LoadScene::Instance) LoadScene::Instance->Load(name);
+        };
+    Object* root = BuildMainOverlay(s, overlay);
+    AddLoader(s, root);
+
+    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
+    auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
+    gm->gameHolderTrans = holder;
+    gm->demoMode = options.demo;
+    root->GetComponent<UIMaster>()->Follow(*gm);
+    if (!options.games.empty()) {
+        gm->isTesting = true;
+        gm->testGameMode = options.mode;
+        gm->testPlayerMode = options.players;
+        gm->testTotalBots = options.bots;
+        gm->testBotLevel = options.difficulty;
+        s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
+    }
+    if (options.soak > 0) {
+        gm->isTesting = true;
+        auto* soak = s.CreateObject("Soak")->AddComponent<SoakRunner>();
+        soak->matches = options.soak;
+        soak->seed = options.seed;
+    }
+}
+
 void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos) {
-    auto withChaos = [chaos](std::function<void(Scene&)> build) {
+    auto everyScene = [chaos](std::function<void(Scene&)> build) {
         return [chaos, build](Scene& s) {
             build(s);
+            s.CreateObject("QuitOnSignal")->AddComponent<QuitOnSignal>();
             if (chaos) s.CreateObject("ChaosMonkey")->AddComponent<ChaosMonkey>()->run = chaos;
         };
     };
-    engine.RegisterScene("Loading", withChaos(BuildLoading));
-    engine.RegisterScene("Game", withChaos([options](Scene& s) { BuildMain(s, options); }));
-    engine.RegisterScene("Pool8BallGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
-    engine.RegisterScene("SeaBattleGame", withChaos([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
+    engine.RegisterScene("Loading", everyScene(BuildLoading));
+    engine.RegisterScene("Game", everyScene([options](Scene& s) { BuildMainScene(s, options); }));
+    engine.RegisterScene("Pool8BallGame", everyScene([](Scene& s) { BuildSeparateGame(s, "Pool"); }));
+    engine.RegisterScene("SeaBattleGame", everyScene([](Scene& s) { BuildSeparateGame(s, "Sea Battle"); }));
+    engine.RegisterScene(kDemoScene, everyScene(BuildDemoScene));
 }
 
 }  // namespace cp

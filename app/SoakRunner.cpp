@@ -31,10 +31,15 @@ void SoakRunner::Start() {
         return;
     }
     gm_->demoMode = true;
-    gm_->onRoundReported += [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); };
+    gm_->onRoundReported += [self = Handle<SoakRunner>(this)](const PlayerScoreList& s, const GameMaster::ReportingGame& g) {
+        if (self) self->OnReport(s, g);
+    };
     began_ = std::chrono::steady_clock::now();
     StartRoutine(Run());
 }
+
+// The frame clock: fixed frames in a headless run, whatever a game does to the time scale.
+double SoakRunner::Now() const { return scene().clock().unscaledTime; }
 
 SoakRunner::Counts SoakRunner::Measure() const {
     return {scene().ObjectCount(), scene().scheduler().TimerCount(), scene().scheduler().RoutineCount()};
@@ -52,6 +57,7 @@ Routine SoakRunner::Run() {
         Counts now = Measure();
         maxObjects_ = std::max(maxObjects_, now.objects);
         ++done_;
+        if (done_ == 1) peakMemoryAtStartKb_ = PeakMemoryKb();
         std::printf("soak match %d: %s rounds=%d objects=%zu timers=%zu routines=%zu\n", done_, setUp_.c_str(),
                     rounds_, now.objects, now.timers, now.routines);
         if (now.objects > baseline_.objects || now.timers > baseline_.timers || now.routines > baseline_.routines)
@@ -67,8 +73,11 @@ Routine SoakRunner::Run() {
 
 Routine SoakRunner::PlayOneMatch() {
     SetUpMatch();
+    matchSince_ = Now();
+    double bound = double(gm_->selectedGameList.size()) * (longestRound + kBetweenRounds) + kBetweenRounds;
     while (!MatchOver() && failure_.empty()) {
         WatchGame();
+        if (Now() - matchSince_ > bound) Fail("the match never ended");
         co_await NextFrame{};
     }
 }
@@ -119,20 +128,21 @@ void SoakRunner::WatchGame() {
         watched_ = active;
         reportsOfWatched_ = 0;
         roundReported_ = false;
-        watchedSince_ = time().time;
+        watchedSince_ = Now();
         const Clock& c = scene().clock();
         if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
             Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
                  std::to_string(c.fixedDeltaTime));
     }
-    if (watched_ && !roundReported_ && time().time - watchedSince_ > longestRound)
+    if (watched_ && !roundReported_ && Now() - watchedSince_ > longestRound)
         Fail(watched_->name + " never reported its round");
 }
 
-void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {
+void SoakRunner::OnReport(const PlayerScoreList& scores, const GameMaster::ReportingGame& game) {
+    if (!(game.instance == watched_)) WatchGame();  // reported in the frame it was made
     ++reportsOfWatched_;
-    if (!accepted || reportsOfWatched_ > 1) {
-        Fail((watched_ ? watched_->name : std::string("a game")) + " reported its round twice");
+    if (reportsOfWatched_ > 1) {
+        Fail(std::string(GameNameText(game.game)) + " reported its round twice");
         return;
     }
     roundReported_ = true;
@@ -144,18 +154,23 @@ void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {
 void SoakRunner::Fail(const std::string& why) {
     if (!failure_.empty()) return;
     failure_ = why;
-    Log::Error("soak FAILED: " + why);
+    Log::Error("soak FAILED: " + why + " (match " + std::to_string(done_ + 1) + ": " + setUp_ + "; seed " +
+               std::to_string(seed) + ")");
     PrintSummary();
     engine().Quit(1);
 }
 
+// The summary replays with the seed; the measured figures, which cannot, go to the error stream.
 void SoakRunner::PrintSummary() const {
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
-    std::printf("soak summary: matches=%d rounds=%d rounds_per_second=%.2f max_objects_between_matches=%zu "
-                "baseline_objects=%zu peak_memory_kb=%ld result=%s\n",
-                done_, rounds_, wall > 0 ? rounds_ / wall : 0.0, maxObjects_, baseline_.objects, PeakMemoryKb(),
+    std::printf("soak summary: matches=%d rounds=%d max_objects_between_matches=%zu baseline_objects=%zu seed=%llu "
+                "result=%s\n",
+                done_, rounds_, maxObjects_, baseline_.objects, static_cast<unsigned long long>(seed),
                 failure_.empty() ? "ok" : "FAILED");
     std::fflush(stdout);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
+    std::fprintf(stderr, "soak figures: wall_seconds=%.1f rounds_per_second=%.2f peak_memory_kb_start=%ld "
+                 "peak_memory_kb_end=%ld\n",
+                 wall, wall > 0 ? rounds_ / wall : 0.0, peakMemoryAtStartKb_, PeakMemoryKb());
 }
 
 }  // namespace cp

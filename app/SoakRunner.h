@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ namespace cp {
 class SoakRunner : public Component {
 public:
     int matches = 1;
-    // Longer than any round lasts, countdowns and guide panels included.
+    // Printed with every failure, so the run can be played again.
+    uint64_t seed = 0;
+    // Longer than any round lasts, countdowns and guide panels included (seconds of the frame clock).
     float longestRound = 240;
+    // What a game of a match takes besides its round: result, plus-points, curtain.
+    static constexpr float kBetweenRounds = 40;
 
     void Start() override;
 
@@ -34,15 +39,18 @@ private:
     void SetUpMatch();
     bool MatchOver() const;
     void WatchGame();
-    void OnReport(const PlayerScoreList& scores, bool accepted);
+    void OnReport(const PlayerScoreList& scores, const GameMaster::ReportingGame& game);
     void Fail(const std::string& why);
     void PrintSummary() const;
     std::string Describe() const;
+    double Now() const;
 
     GameMaster* gm_ = nullptr;
     Handle<Object> watched_;
     int reportsOfWatched_ = 0;
     double watchedSince_ = 0;
+    double matchSince_ = 0;
+    long peakMemoryAtStartKb_ = 0;
     bool roundReported_ = false;
     int done_ = 0, rounds_ = 0;
     size_t maxObjects_ = 0;

@@ -1,11 +1,14 @@
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/QuitOnSignal.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
 #include "platform/core/Engine.h"
@@ -30,14 +33,38 @@ std::unique_ptr<cp::AudioBackend> HeadlessAudio(const cp::SoundBank& bank) {
     return audio;
 }
 
-int Run(const cp::CommandLine& cl) {
+// A headless run without a data folder starts from a store of its own, so that
+// the player's statistics neither change it nor are changed by it: it replays.
+class ScratchData {
+public:
+    explicit ScratchData(bool wanted) {
+        char name[] = "/tmp/cornerparty-run-XXXXXX";
+        if (wanted && mkdtemp(name)) dir_ = name;
+    }
+    ~ScratchData() {
+        std::error_code ignored;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+    }
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+    const std::string& Dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+int Run(cp::CommandLine cl) {
     cp::SoundBank bank;
     if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
+    cp::QuitOnSignal::Install();
 
+    // Declared before the engine, which saves into it while it is torn down.
+    ScratchData scratch(cl.headless && cl.dataDir.empty());
     cp::Engine engine;
-    uint64_t seed = cl.seedGiven ? cl.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine.random().Seed(seed);
-    engine.OpenStorage(cl.dataDir.empty() ? cp::Storage::DefaultDataDir() : cl.dataDir);
+    if (!cl.seedGiven) cl.seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine.random().Seed(cl.seed);
+    std::string dataDir = !cl.dataDir.empty() ? cl.dataDir : scratch.Dir();
+    engine.OpenStorage(dataDir.empty() ? cp::Storage::DefaultDataDir() : dataDir);
 
     cp::SdlApp::Options options;
     options.headless = cl.headless;
@@ -48,8 +75,8 @@ int Run(const cp::CommandLine& cl) {
 
     cp::ChaosMonkey::Run chaos;
     chaos.seconds = cl.chaos;
+    chaos.seed = cl.seed;
     cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr);
-    cp::RegisterDemoScene(engine);
     bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
     std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
     if (!engine.HasScene(first)) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
+#include <limits>
 #include <set>
 
+#include "ads/AdsManager_V2.h"
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
-#include "panels/TransitionPanel.h"
-#include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,6 +22,11 @@ namespace {
 constexpr float kDefaultFixedStep = 0.02f;
 constexpr float kPlayingTimeStep = 5;
 constexpr float kResultSeconds = 5;
+// The curtain slides shut over its usual 0.2 s; the game is swapped 1 s after it began to close.
+constexpr float kCurtainClosedAfter = 1;
+constexpr float kCreateAfterSwap = 0.2f;
+constexpr float kCurtainOpening = 0.5f;
+constexpr float kAdRequestDelay = 0.3f;
 constexpr const char* kTrophyNames[] = {"EASY_3",   "EASY_5", "EASY_7", "MEDIUM_3", "MEDIUM_5",
                                         "MEDIUM_7", "HARD_3", "HARD_5", "HARD_7"};
 }  // namespace
@@ -62,26 +66,34 @@ SaveStore& GameMaster::saveStore() const { return engine().saveStore(); }
 void GameMaster::Awake() {
     Instance = this;
     GameData::Load(settings());
-    GameData::totalGameOpening += 1;
+    GameData::totalGameOpening = GameData::PlusOne(GameData::totalGameOpening);
+    LendSwitchesToMenuAudio();
+}
+
+// The menu player asks the match's switches before it plays; it never reaches up for them.
+void GameMaster::LendSwitchesToMenuAudio() {
+    AudioMaster* audio = AudioMaster::Instance;
+    if (!audio) return;
+    Handle<GameMaster> self(this);
+    audio->soundOn = [self] { return self && self->enableSound; };
+    audio->musicOn = [self] { return !self || self->enableMusic; };
+    audio->menuMusicAtStart = [self] { return !(self && self->isTesting); };
 }
 
 void GameMaster::Start() {
-    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
     engine().device().KeepAwake(true);
     if (!mainCam) mainCam = scene().MainCamera();
     LoadTrophyData();
-    UIMaster* ui = UIMaster::Instance;
-    if (!isTesting) {
-        debugText.clear();
-        if (ui) ui->ShowPanel(UIMaster::PANEL::HOME_MENU);
-        CheckAndShowPrivacyPolicyDialog();
-    } else {
-        if (ui) ui->HideAllPanel();
+    if (isTesting) {
         gameMode = testGameMode;
         playerMode = testPlayerMode;
         totalBOTs = testTotalBots;
         difficultyLevel = testBotLevel;
+    } else {
+        debugText.clear();
     }
+    onStarted();
+    if (!isTesting) CheckAndShowPrivacyPolicyDialog();
 }
 
 void GameMaster::Update() {
@@ -170,6 +182,7 @@ Vec2 GameMaster::GetScreenBound() const {
 // ---------------------------------------------------------------- driver
 
 void GameMaster::SetGameListToPlay(const std::vector<GAME_NAME>& selectedButtonGames) {
+    BeginMatch();
     selectedGameList.clear();
     ResetAllScores();
     for (GAME_NAME g : selectedButtonGames) selectedGameList.push_back(g);
@@ -182,13 +195,22 @@ void GameMaster::PlayGames(int32_t index) {
     Log::Info(" --------------------------- PlayGames(int index) :" + std::to_string(index));
     Log::Info(" selectedGameList.Count :" + std::to_string(selectedGameList.size()));
     Log::Info(" totalBots  = " + std::to_string(totalBOTs));
-    UIMaster* ui = UIMaster::Instance;
     if (index >= 0 && index < int32_t(selectedGameList.size())) {
-        if (ui) ui->HideAllPanel();
+        onGameStarting();
         InitiateGame(selectedGameList[index]);
-    } else if (ui) {
-        ui->ShowPanel(UIMaster::PANEL::END_MATCH);
+    } else {
+        onMatchOver();
     }
+}
+
+// A new match: whatever the last one still had pending is dropped.
+void GameMaster::BeginMatch() { ++matchSerial_; }
+
+// A step of the current match, dropped if the match has been left or replaced by then.
+void GameMaster::After(float seconds, std::function<void()> step) {
+    delayExecuter.Execute(seconds, [this, serial = matchSerial_, step = std::move(step)](const DelayExecuter::Parameters&) {
+        if (serial == matchSerial_) step();
+    });
 }
 
 void GameMaster::InitiateGame(GAME_NAME game) {
@@ -198,14 +220,11 @@ void GameMaster::InitiateGame(GAME_NAME game) {
     scene().clock().timeScale = 1;
     scene().clock().fixedDeltaTime = kDefaultFixedStep;
     if (Camera* cam = mainCam.Get()) cam->orthographicSize = 5;
-    auto afterClose = [this, game] {
+    onCurtainWanted(true, kCurtainClosedAfter);
+    After(kCurtainClosedAfter, [this, game] {
         DestroyCurrentGame();
-        Invoke(0.2f, [this, game] { CreateGameInstance(game); });
-    };
-    if (TransitionPanel::Instance)
-        TransitionPanel::Instance->FadeIn(afterClose, 1);
-    else
-        Invoke(1, afterClose);
+        After(kCreateAfterSwap, [this, game] { CreateGameInstance(game); });
+    });
 }
 
 void GameMaster::CreateGameInstance(GAME_NAME game) {
@@ -213,26 +232,29 @@ void GameMaster::CreateGameInstance(GAME_NAME game) {
     if (!t) {
         Log::Error(std::string("InitiateGame : no template for ") + GameNameText(game));
         if (gameMode == GAME_MODE::TOURNAMENT) RequestPlayNextGame();
-        else if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::END_MATCH);
+        else onMatchOver();
         return;
     }
     roundReported_ = false;
+    activeGame_ = game;
     Object* holder = gameHolderTrans.Get();
     Object* instance = scene().Instantiate(*t);
     instance->name = std::string(GameNameText(game)) + "_" + std::to_string(currGameIndex);
     if (holder) instance->SetParent(holder, true);
     activeGameTrans = instance;
-    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut(0.5f);
+    onCurtainWanted(false, kCurtainOpening);
 }
 
 void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList) {
-    onRoundReported(sortedPlayerScoreList, !roundReported_);
+    onRoundReported(sortedPlayerScoreList, ReportingGame{activeGame_, activeGameTrans});
     if (roundReported_) {
         Log::Error("GameMaster => HandleEndRoundEvent => the game reported its round twice; ignored");
         return;
     }
     roundReported_ = true;
-    Invoke(0.3f, [this] { onRoundEndAdRequest(); });
+    After(kAdRequestDelay, [] {
+        if (AdsManager_V2* ads = AdsManager_V2::Instance()) ads->ShowInterstitialAds("");
+    });
 
     int32_t highest = 0;
     for (auto& [seat, value] : sortedPlayerScoreList) {
@@ -248,16 +270,15 @@ void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreLis
         }
     }
     std::vector<PLAYER> winners;
-    UIMaster* ui = UIMaster::Instance;
-    if (atHighest == GetTotalJoinedPlayers()) {
+    bool tie = atHighest == GetTotalJoinedPlayers();
+    if (tie) {
         Log::Info("TIE....");
-        if (ui) ui->ShowPanel(UIMaster::PANEL::TIE);
     } else {
         Log::Info("Has winner....");
         winners = DecideWinners(sortedPlayerScoreList, highest);
-        if (ui) ui->ShowWinners(winners);
     }
-    Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
+    onWinnersDecided(winners, tie);
+    After(kResultSeconds, [this, winners] { AfterResultShown(winners); });
 }
 
 std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int32_t highest) {
@@ -276,22 +297,21 @@ std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int
 }
 
 void GameMaster::AfterResultShown(std::vector<PLAYER> winners) {
-    UIMaster* ui = UIMaster::Instance;
     if (gameMode == GAME_MODE::FLASH) {
-        if (ui) ui->ShowPanel(UIMaster::PANEL::END_MATCH);
+        onMatchOver();
         return;
     }
-    auto next = [this, winners] {
-        DestroyCurrentGame();
-        AddPlusScoresToTournamentScores(GetRewardedScoreList(winners));
-        RequestPlayNextGame();
+    // Whoever shows the plus-points holds on to this; it runs only while the driver and its match last.
+    std::function<void()> next = [self = Handle<GameMaster>(this), serial = matchSerial_, winners] {
+        if (!self || self->matchSerial_ != serial) return;
+        self->DestroyCurrentGame();
+        self->AddPlusScoresToTournamentScores(self->GetRewardedScoreList(winners));
+        self->RequestPlayNextGame();
     };
-    if (!ui) {
+    if (onPlusScoresWanted.Empty())
         next();
-        return;
-    }
-    ui->HidePanel(UIMaster::PANEL::WINNER);
-    ui->ShowScores(GetRewardedScoreList(winners), next);
+    else
+        onPlusScoresWanted(GetRewardedScoreList(winners), next);
 }
 
 PlayerScoreList GameMaster::GetRewardedScoreList(const std::vector<PLAYER>& winners) const {
@@ -318,6 +338,12 @@ void GameMaster::RequestPlayNextGame() {
     }
 }
 
+void GameMaster::EndGames() {
+    BeginMatch();
+    DestroyCurrentGame();
+    onMatchLeft();
+}
+
 void GameMaster::DestroyCurrentGame() {
     try {
         if (Object* holder = gameHolderTrans.Get())
@@ -340,6 +366,7 @@ void GameMaster::ResumeGames() {
 }
 
 void GameMaster::ReplayGames() {
+    BeginMatch();
     currGameIndex = 0;
     tournamentScores = PlayerScoreList::AllSeats();
     PlayGames(0);
@@ -352,6 +379,7 @@ int32_t GameMaster::GamesOfTrophy(TROPHY trophy) { return 3 + 2 * (int32_t(troph
 GameMaster::DIFFICULTY_LEVEL GameMaster::LevelOfTrophy(TROPHY trophy) { return DIFFICULTY_LEVEL(int32_t(trophy) / 3); }
 
 void GameMaster::HandleTrophyButtonClick(TROPHY trophy) {
+    BeginMatch();
     selectedGameList.clear();
     ResetAllScores();
     if (int32_t(trophy) >= 0 && int32_t(trophy) <= 8) {
@@ -372,10 +400,10 @@ std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) co
         if (GameRegistry::Find(g)) pool.push_back(g);
     std::vector<GAME_NAME> out;
     if (pool.empty()) return out;
-    std::mt19937 fresh(std::random_device{}());
+    Random& random = engine().random();
     while (int32_t(out.size()) < totalGame) {
-        std::vector<std::pair<uint32_t, GAME_NAME>> keyed;
-        for (GAME_NAME g : pool) keyed.push_back({uint32_t(fresh()), g});
+        std::vector<std::pair<int, GAME_NAME>> keyed;
+        for (GAME_NAME g : pool) keyed.push_back({random.Range(0, std::numeric_limits<int>::max()), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
         for (auto& [k, g] : keyed)
             if (int32_t(out.size()) < totalGame) out.push_back(g);
@@ -411,7 +439,7 @@ void GameMaster::ShowMedalForPlayers() {
             receivedTrophyList_OnePlayerMode.push_back(selectedTrophy);
         SaveTrophyData();
     }
-    if (UIMaster::Instance) UIMaster::Instance->ShowTrophys(ranking);
+    onMedalsWanted(ranking);
 }
 
 bool GameMaster::IsThisTrophyReceivedInThePast(TROPHY trophy) const {
@@ -454,14 +482,7 @@ void GameMaster::DeleteAllSavedData() {
     settings().DeleteAll();
 }
 
-void GameMaster::CheckAndShowPrivacyPolicyDialog() {
-    UIMaster* ui = UIMaster::Instance;
-    if (!ui) return;
-    if (!settings().HasKey("GDPR"))
-        ui->ShowPrivacyPolicyPanel();
-    else
-        ui->HidePrivacyPolicyPanel();
-}
+void GameMaster::CheckAndShowPrivacyPolicyDialog() { onPrivacyDialogWanted(!settings().HasKey("GDPR")); }
 
 void GameMaster::PlayMenuSound(const std::string& name) {
     if (AudioMaster::Instance) AudioMaster::Instance->PlaySound(name);

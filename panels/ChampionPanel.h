@@ -2,6 +2,7 @@
 #include "match/GameMaster.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -18,6 +19,9 @@ public:
     void ShowHomeButton();
     void OnHomePressed();
     Object* TrophyOf(PLAYER p) const;
+
+private:
+    DelayExecuter delayExecuter{this};
 };
 
 }  // namespace cp

@@ -10,6 +10,7 @@
 #include "platform/draw/Picture.h"
 #include "panels/SlideShow.h"
 #include "platform/tween/TweenHandle.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -53,6 +54,7 @@ private:
     void OpenUrl(const std::string& url);
     void AskForRatingWhenDue();
 
+    DelayExecuter delayExecuter{this};
     std::vector<TweenHandle> pulses_;
     SlideShow slides_;
     Vec2 promoteHome_;

@@ -3,6 +3,7 @@
 #include "panels/ChampionPanel.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/PlusScorePanel.h"
+#include "panels/TransitionPanel.h"
 #include "panels/WinnerPanel.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,69 @@ namespace cp {
 void UIMaster::Awake() { Instance = this; }
 
 void UIMaster::Start() { ShowPanel(PANEL::HOME_MENU); }
+
+// Each reaction runs only while this panel manager is there.
+void UIMaster::Follow(GameMaster& driver) {
+    auto mine = [self = Handle<UIMaster>(this)](auto react) {
+        return [self, react](auto&&... args) {
+            if (UIMaster* ui = self.Get()) (ui->*react)(args...);
+        };
+    };
+    driver.onStarted += mine(&UIMaster::OnDriverStarted);
+    driver.onPrivacyDialogWanted += mine(&UIMaster::ShowPrivacyDialog);
+    driver.onGameStarting += mine(&UIMaster::HideAllPanel);
+    driver.onCurtainWanted += [](bool close, float seconds) { MoveCurtain(close, seconds); };
+    driver.onWinnersDecided += mine(&UIMaster::ShowRoundResult);
+    driver.onPlusScoresWanted += mine(&UIMaster::ShowPlusScores);
+    driver.onMatchOver += [self = Handle<UIMaster>(this)] {
+        if (self) self->ShowPanel(PANEL::END_MATCH);
+    };
+    driver.onMedalsWanted += mine(&UIMaster::ShowTrophys);
+    driver.onMatchLeft += mine(&UIMaster::OnMatchLeft);
+}
+
+void UIMaster::OnDriverStarted() {
+    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
+    if (GameMaster::Instance && GameMaster::Instance->isTesting)
+        HideAllPanel();
+    else
+        ShowPanel(PANEL::HOME_MENU);
+}
+
+void UIMaster::ShowPrivacyDialog(bool wanted) {
+    if (wanted)
+        ShowPrivacyPolicyPanel();
+    else
+        HidePrivacyPolicyPanel();
+}
+
+// The curtain's slide in; the driver times the swap behind it.
+void UIMaster::MoveCurtain(bool close, float seconds) {
+    TransitionPanel* curtain = TransitionPanel::Instance;
+    if (!curtain) return;
+    if (close)
+        curtain->FadeIn();
+    else
+        curtain->FadeOut(seconds);
+}
+
+void UIMaster::ShowRoundResult(const std::vector<PLAYER>& winners, bool tie) {
+    if (tie)
+        ShowPanel(PANEL::TIE);
+    else
+        ShowWinners(winners);
+}
+
+void UIMaster::ShowPlusScores(const PlayerScoreList& plusScores, const std::function<void()>& then) {
+    HidePanel(PANEL::WINNER);
+    ShowScores(plusScores, then);
+}
+
+// The plus-points of a match the player has left are not counted out behind the home menu.
+void UIMaster::OnMatchLeft() {
+    StopRoutine(plusScores_);
+    plusScores_ = 0;
+}
 
 void UIMaster::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -103,7 +167,7 @@ void UIMaster::ShowScores(const PlayerScoreList& plusScores, std::function<void(
     ShowPanel(PANEL::PLUS_SCORE);
     if (auto* ps = ComponentOf<PlusScorePanel>(plusScorePanelTrans)) ps->HideAll();
     if (GameMaster::Instance) GameMaster::Instance->DestroyCurrentGame();
-    StartRoutine(PlusScoreSequence(plusScores, std::move(callback)));
+    plusScores_ = StartRoutine(PlusScoreSequence(plusScores, std::move(callback)));
 }
 
 Routine UIMaster::PlusScoreSequence(PlayerScoreList plusScores, std::function<void()> callback) {
@@ -119,7 +183,7 @@ void UIMaster::ShowTrophys(const GameMaster::RankingDict& rankingDict) {
     Log::Info(" UIMaster => ShowTrophys() -------------------------------------------------------------");
     Log::Info(" UIMaster => rankingDict.Count =  " + std::to_string(rankingDict.size()));
     SetOn(championPanelTrans, true);
-    Invoke(0.4f, [this, rankingDict] {
+    delayExecuter.Execute(0.4f, [this, rankingDict](const DelayExecuter::Parameters&) {
         auto* cp = ComponentOf<ChampionPanel>(championPanelTrans);
         if (cp) cp->HideAll();
         for (auto& [seat, rank] : rankingDict) {

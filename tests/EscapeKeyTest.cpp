@@ -23,7 +23,6 @@ protected:
 };
 
 TEST_F(EscapeKeyTest, PausesResumesAndGoesHome) {
-    scene().CreateObject("Esc")->AddComponent<EscapeKey>();
     Frames(1);
     gm->gameMode = GameMaster::GAME_MODE::FLASH;
     gm->totalBOTs = 1;

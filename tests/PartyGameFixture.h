@@ -7,22 +7,29 @@
 #include "platform/draw/Viewport.h"
 #include "platform/input/QueuedInputBackend.h"
 #include "platform/device/RecordingDeviceServices.h"
-#include "services/Countdown_v2.h"
 
 // The main scene of MatchFixture with one real game in the registry (in place
-// of the stand-in) and the round countdown, so a game runs as in the program.
+// of the stand-in), so a game runs as in the program.
 class PartyGameFixture : public MatchFixture {
 protected:
     using GM = cp::GameMaster;
+    using POSITION = cp::PauseControlPanel::POSITION;
 
     PartyGameFixture(cp::GAME_NAME game, cp::Template build) : game_(game), build_(std::move(build)) {}
 
     void SetUp() override {
         MatchFixture::SetUp();
         cp::GameRegistry::Register(game_, build_);
-        scene().CreateObject("Countdown")->AddComponent<cp::Countdown_v2>();
-        auto* pause = ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>();
-        pause->pauseButton = ui->pauseControlPanelTrans->CreateChild("PauseButton");
+        reports = 0;
+        repeatedReports = 0;
+        lastReporter_ = nullptr;
+        gm->onRoundReported += [this](const cp::PlayerScoreList&, const GM::ReportingGame& game) {
+            ++reports;
+            if (game.instance.Get() == lastReporter_) ++repeatedReports;
+            lastReporter_ = game.instance.Get();
+        };
+        // Away from the right edge, so a game that does not place it is seen.
+        ui->SetPauseControlButtonPosition(int32_t(POSITION::TOP));
         engine.random().Seed(1);
         Frames(1);
     }
@@ -56,11 +63,9 @@ protected:
         e.key = key;
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
-    // The pause button was placed at the right edge (it stays where it was built until placed).
-    bool PauseButtonAtRight() const {
-        auto* pause = cp::ComponentOf<cp::PauseControlPanel>(ui->pauseControlPanelTrans);
-        return pause && pause->pauseButton->LocalPosition() == cp::Vec2(960 - 10, 0);
-    }
+    // The game placed the pause button at the right edge (the fixture leaves it at the top).
+    bool PauseButtonAtRight() const { return PausePosition() == POSITION::RIGHT; }
+    POSITION PausePosition() const { return ui->pauseControlPanelTrans->GetComponent<cp::PauseControlPanel>()->position; }
     // A finger at an overlay point, as the window reports it.
     void Finger(cp::InputEvent::Type type, cp::Vec2 overlay) {
         cp::InputEvent e;
@@ -69,13 +74,12 @@ protected:
         e.pos = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(overlay);
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
-    int Reports() const {
-        int n = 0;
-        for (auto& l : logLines) n += l.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0 ? 1 : 0;
-        return n;
-    }
+    // Rounds reported through the driver, and reports a game made again (the driver refuses those).
+    int reports = 0;
+    int repeatedReports = 0;
 
 private:
+    const cp::Object* lastReporter_ = nullptr;
     cp::GAME_NAME game_;
     cp::Template build_;
 };

@@ -40,7 +40,7 @@ TEST_F(SoakRunnerTest, AGameReportingTwiceFailsTheSoak) {
 TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     auto* soak = StartSoak(2);
     // Something outliving its match: a timer on an object nobody removes.
-    gm->onRoundReported += [this](const PlayerScoreList&, bool) {
+    gm->onRoundReported += [this](const PlayerScoreList&, const GameMaster::ReportingGame&) {
         scene().CreateObject("Leftover")->AddComponent<Component>()->Invoke(1e6f, [] {});
     };
     RunUntilQuit(600);

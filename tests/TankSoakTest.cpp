@@ -107,8 +107,9 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
             EXPECT_EQ(m->mapIndexSelected, arena);
             EXPECT_LT(s.wedged, kWedgedSeconds);
             EXPECT_LT(s.still, kStillSeconds);
+            s.objects -= objects;  // the round's own, not the menus'
             EXPECT_LT(s.objects, kMostObjects);
-            EXPECT_EQ(RoundsReported(), ++rounds);
+            EXPECT_EQ(reports, ++rounds);
             int kills = 0;
             for (auto& [seat, score] : m->playerScoreList) kills += score;
             allKills += kills;
@@ -120,7 +121,7 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
             Frames(3);
             EXPECT_EQ(scene().ObjectCount(), objects);
         }
-    EXPECT_EQ(DoubleReports(), 0);
+    EXPECT_EQ(repeatedReports, 0);
     EXPECT_GT(allKills, kArenas) << "bots that hardly ever hit anything";
 }
 

@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "panels/PauseControlPanel.h"
+#include "platform/overlay/RectTransform.h"
 
 using namespace cp;
 using PANEL = UIMaster::PANEL;
@@ -112,15 +113,17 @@ TEST_F(UIMasterTest, OnlyTheWinnersBannersShowAndPulse) {
 }
 
 TEST_F(UIMasterTest, PauseButtonPositionIgnoresUnknownValues) {
-    auto* pc = ui->pauseControlPanelTrans->AddComponent<PauseControlPanel>();
-    pc->pauseButton = ui->pauseControlPanelTrans->CreateChild("Pause");
-    pc->pauseButton->SetLocalPosition({1, 2});
-    ui->SetPauseControlButtonPosition(2);
-    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(1, 2));
-    ui->SetPauseControlButtonPosition(int(PauseControlPanel::POSITION::RIGHT));
-    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(950, 0));
+    auto* pc = ui->pauseControlPanelTrans->GetComponent<PauseControlPanel>();
+    auto* rt = pc->pauseButton->GetComponent<RectTransform>();
     ui->SetPauseControlButtonPosition(int(PauseControlPanel::POSITION::TOP));
-    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(0, 530));
+    EXPECT_EQ(rt->anchorMin, Vec2(0.5f, 1));
+    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(0, -10));
+    ui->SetPauseControlButtonPosition(2);
+    EXPECT_EQ(pc->position, PauseControlPanel::POSITION::TOP);
+    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(0, -10));
+    ui->SetPauseControlButtonPosition(int(PauseControlPanel::POSITION::RIGHT));
+    EXPECT_EQ(rt->anchorMin, Vec2(1, 0.5f));
+    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(-10, 0));
 }
 
 TEST_F(UIMasterTest, CurtainCallbackWaitsGameTimeAndFreezesWhilePaused) {
