@@ -8,6 +8,7 @@
 #include "ads/AdsManager_V2.h"
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
+#include "match/IGameMaster.h"
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -242,7 +243,39 @@ void GameMaster::CreateGameInstance(GAME_NAME game) {
     instance->name = std::string(GameNameText(game)) + "_" + std::to_string(currGameIndex);
     if (holder) instance->SetParent(holder, true);
     activeGameTrans = instance;
+    if (auto* game = instance->GetComponent<IGameMaster>()) game->BindRound(MakeRoundContext());
     onCurtainWanted(false, kCurtainOpening);
+}
+
+RoundContext GameMaster::MakeRoundContext() {
+    RoundContext c;
+    for (PLAYER p : kAllPlayers) {
+        c.seats[size_t(p)] = GetPlayerByPlayerID(p);
+        c.teams[size_t(p)] = GetTeamByPlayer(p);
+    }
+    c.gameMode = gameMode;
+    c.playerMode = playerMode;
+    c.difficultyLevel = difficultyLevel;
+    c.demo = demoMode;
+    Handle<GameMaster> self(this);
+    c.soundOn = [self] { return self && self->enableSound; };
+    c.musicOn = [self] { return self && self->enableMusic; };
+    c.randomDifficultyInFlashMode = [self] {
+        if (!self) return DIFFICULTY_LEVEL::EASY;
+        if (self->gameMode == GAME_MODE::FLASH) self->RandomDifficultyInFlashMode();
+        return self->difficultyLevel;
+    };
+    c.report = [self](const PlayerScoreList& scores) {
+        if (self) self->HandleEndRoundEvent(scores);
+    };
+    c.onForceEndRound = [self](const Component& owner, std::function<void()> handler) {
+        if (!self) return;
+        self->onForceEndRound.Add([owner = Handle<const Component>(&owner), handler = std::move(handler)] {
+            if (owner && !owner->IsDestroyed()) handler();
+        });
+    };
+    c.ui = roundUi;
+    return c;
 }
 
 void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList) {
@@ -397,7 +430,7 @@ std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) co
     // Only games that exist can be drawn; with fewer than asked for, the draw goes round again.
     std::vector<GAME_NAME> pool;
     for (GAME_NAME g : tournamentGameList)
-        if (GameRegistry::Find(g)) pool.push_back(g);
+        if (const GameInfo* info = GameRegistry::Info(g); info && info->inCups) pool.push_back(g);
     std::vector<GAME_NAME> out;
     if (pool.empty()) return out;
     Random& random = engine().random();

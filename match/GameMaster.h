@@ -8,6 +8,7 @@
 #include "match/GameName.h"
 #include "match/Player.h"
 #include "match/PlayerScoreList.h"
+#include "match/RoundUi.h"
 #include "platform/draw/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/base/Event.h"
@@ -18,6 +19,7 @@ namespace cp {
 
 class Settings;
 class SaveStore;
+struct RoundContext;
 
 // Runs a match: who plays and how, the list of games, creating each game behind
 // the curtain, turning round scores into winners and points, tournaments,
@@ -66,6 +68,8 @@ public:
     Handle<Object> activeGameTrans;
     Handle<Object> gameHolderTrans;
     Handle<Camera> mainCam;
+    // The panels' side of every round (overlay camera, pause control); set by the panels.
+    RoundUi roundUi;
     Event<> onForceEndRound;
 
     // --- what the driver announces; the panels show it
@@ -124,6 +128,8 @@ public:
     void SetGameListToPlay(const std::vector<GAME_NAME>& selectedButtonGames);
     void PlayGames(int32_t index);
     void InitiateGame(GAME_NAME game);
+    // What a new game is told of the match it plays in.
+    RoundContext MakeRoundContext();
     void HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList);
     PlayerScoreList GetRewardedScoreList(const std::vector<PLAYER>& winners) const;
     void AddPlusScoresToTournamentScores(const PlayerScoreList& plusScoresList);

@@ -4,7 +4,6 @@
 #include "match/GameMaster.h"
 #include "match/GameRegistry.h"
 #include "panels/AIConfigPanel.h"
-#include "panels/GameIcons.h"
 #include "panels/GameSelectButton.h"
 #include "panels/GameSelectionPanel.h"
 #include "panels/HomeMenuPanel.h"
@@ -238,8 +237,9 @@ void GameSelection(const Context& c) {
         Object* o = Element(grid, GameNameText(g), {260, 220}, pos);
         auto* button = o->AddComponent<Button>();
         Card(o, kSlateLight, 30);
-        Pic(o, "Icon", 130, {0, 25}, GameIcons::Icon(g));
-        Text(o, GameIcons::Title(g), 30, {0, -78}, {250, 44});
+        const GameInfo* info = GameRegistry::Info(g);
+        Pic(o, "Icon", 130, {0, 25}, info->icon ? info->icon() : cp::Picture{});
+        Text(o, info->title, 30, {0, -78}, {250, 44});
         Object* badge = Element(o, "Count", {76, 76}, {112, 92});
         Card(badge, kGold, 38)->outlineColor = Color::Hex(0xA8841C);
         Label* number = Text(badge, "", 44, {0, 2}, {76, 76});

@@ -18,6 +18,21 @@ void UIMaster::Awake() { Instance = this; }
 
 void UIMaster::Start() { ShowPanel(PANEL::HOME_MENU); }
 
+RoundUi UIMaster::MakeRoundUi() {
+    RoundUi out;
+    out.uiCamera = uiCamera;
+    Handle<UIMaster> self(this);
+    out.showPauseControl = [self](int32_t position) {
+        if (!self) return;
+        self->ShowPanel(PANEL::PAUSE_CONTROL);
+        self->SetPauseControlButtonPosition(position);
+    };
+    out.hidePauseControl = [self] {
+        if (self) self->HidePanel(PANEL::PAUSE_CONTROL);
+    };
+    return out;
+}
+
 // Each reaction runs only while this panel manager is there.
 void UIMaster::Follow(GameMaster& driver) {
     auto mine = [self = Handle<UIMaster>(this)](auto react) {
@@ -25,6 +40,7 @@ void UIMaster::Follow(GameMaster& driver) {
             if (UIMaster* ui = self.Get()) (ui->*react)(args...);
         };
     };
+    driver.roundUi = MakeRoundUi();
     driver.onStarted += mine(&UIMaster::OnDriverStarted);
     driver.onPrivacyDialogWanted += mine(&UIMaster::ShowPrivacyDialog);
     driver.onGameStarting += mine(&UIMaster::HideAllPanel);

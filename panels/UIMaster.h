@@ -65,6 +65,7 @@ public:
     static bool HasBackdrop(PANEL panel);
 
 private:
+    RoundUi MakeRoundUi();
     void OnDriverStarted();
     void ShowPrivacyDialog(bool wanted);
     void ShowRoundResult(const std::vector<PLAYER>& winners, bool tie);

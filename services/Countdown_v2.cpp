@@ -20,14 +20,20 @@ const std::string& Countdown_v2::Text() const {
     return cdText ? cdText->text : none;
 }
 
-void Countdown_v2::StartCountdown(std::function<void()> cb) {
-    callback = std::move(cb);
+std::function<void()> Countdown_v2::Owned(const Component& owner, std::function<void()> cb) {
+    return [owner = Handle<const Component>(&owner), cb = std::move(cb)] {
+        if (owner && !owner->IsDestroyed() && cb) cb();
+    };
+}
+
+void Countdown_v2::StartCountdown(const Component& owner, std::function<void()> cb) {
+    callback = Owned(owner, std::move(cb));
     roundNumber = 0;
     StartRoutine(Sequence());
 }
 
-void Countdown_v2::StartCountdown(std::function<void()> cb, int32_t round, int32_t lvl) {
-    callback = std::move(cb);
+void Countdown_v2::StartCountdown(const Component& owner, std::function<void()> cb, int32_t round, int32_t lvl) {
+    callback = Owned(owner, std::move(cb));
     roundNumber = round;
     level = lvl;
 }

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
+#include "platform/overlay/Label.h"
 
 namespace cp {
 
@@ -22,14 +22,16 @@ public:
     void Start() override { object().SetLocalScale(0); }
     void OnDestroy() override;
 
-    void StartCountdown(std::function<void()> cb);
+    // The callback belongs to `owner`: it is dropped, never run, once the owner is gone.
+    void StartCountdown(const Component& owner, std::function<void()> cb);
     // Kept for a round-and-level count; it only remembers the values.
-    void StartCountdown(std::function<void()> cb, int32_t round, int32_t lvl);
+    void StartCountdown(const Component& owner, std::function<void()> cb, int32_t round, int32_t lvl);
 
     // What the label shows now (also for tests).
     const std::string& Text() const;
 
 private:
+    static std::function<void()> Owned(const Component& owner, std::function<void()> cb);
     Routine Sequence();
 };
 

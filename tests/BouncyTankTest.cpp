@@ -34,7 +34,7 @@ protected:
     }
     void Play(Mode mode = Mode::TWO_PLAYER) {
         Open(mode);
-        Tap(game->map3Button.Get());
+        Tap(game->mapButtons[2].Get());
         SkipToPlay();
         Frames(2);
     }
@@ -75,7 +75,7 @@ TEST_F(BouncyTankTest, ABulletRicochetsOffAWallOnceAndKillsOnTheRebound) {
     EXPECT_EQ(audio().CountPlayed("pong"), 1);
     EXPECT_EQ(red->state, OneButtonTank::State::DIED);
     EXPECT_EQ(game->playerScoreList.Get(PLAYER::BLUE), 1);
-    EXPECT_EQ(game->Seat(PLAYER::BLUE).scoreText->text, "1");
+    EXPECT_EQ(game->SeatOf(PLAYER::BLUE).scoreText->text, "1");
     EXPECT_EQ(audio().CountPlayed("explosion"), 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(BouncyTankTest, ForcedEndsCountOnlyWhilePlayingAndTheRoundReportsOnce) {
     gm->ForceEndRound();  // during the arena choice
     Frames(2);
     EXPECT_EQ(game->gameState, GS::MENU);
-    Tap(game->map1Button.Get());
+    Tap(game->mapButtons[0].Get());
     Seconds(0.5f);
     ASSERT_EQ(game->gameState, GS::PREPARE);
     gm->ForceEndRound();  // during the countdown
@@ -163,9 +163,9 @@ TEST_F(BouncyTankTest, BotsLookOutMoreOftenTheHarderTheMatch) {
     const std::pair<L, float> cases[] = {{L::EASY, 0.5f}, {L::MEDIUM, 0.3f}, {L::HARD, 0.2f}};
     Play();
     for (auto [level, rayTime] : cases) {
-        gm->difficultyLevel = level;
-        auto* bot = scene().Instantiate(game->Seat(PLAYER::RED).playerPrefab, Game())->GetComponent<BTank>();
+        auto* bot = scene().Instantiate(game->TankSeat(PLAYER::RED).playerPrefab, Game())->GetComponent<BTank>();
         bot->isBOT = true;
+        bot->botLevel = level;
         bot->Play();
         EXPECT_FLOAT_EQ(bot->shootRayTime_AI, rayTime) << DifficultyText(level);
         EXPECT_GE(bot->movingTime_AI, 2);

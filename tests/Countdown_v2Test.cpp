@@ -19,7 +19,7 @@ protected:
 
 TEST_F(CountdownTest, ShowsEachStepGrowingAndCallsBackAfterTwoSeconds) {
     int called = 0;
-    cd->StartCountdown([&] { ++called; });
+    cd->StartCountdown(*cd, [&] { ++called; });
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
         seen.push_back(cd->Text());
@@ -39,7 +39,7 @@ TEST_F(CountdownTest, ShowsEachStepGrowingAndCallsBackAfterTwoSeconds) {
 
 TEST_F(CountdownTest, PauseHoldsTheCount) {
     int called = 0;
-    cd->StartCountdown([&] { ++called; });
+    cd->StartCountdown(*cd, [&] { ++called; });
     Seconds(1);
     scene().clock().timeScale = 0;
     Seconds(5);

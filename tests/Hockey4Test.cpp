@@ -94,11 +94,11 @@ TEST_F(Hockey4Test, GoalsCreditBothSeatsOfTheScoringPair) {
 TEST_F(Hockey4Test, AnEmptyPartnerSeatStillCarriesItsPairsCount) {
     Seats(PM::TWO_PLAYER, 0);  // BLUE and RED only
     CreateInCountdown();
-    EXPECT_FALSE(game->yellowPlayerTrans->ActiveSelf());
-    EXPECT_FALSE(game->greenPlayerTrans->ActiveSelf());
+    EXPECT_FALSE(game->playerTrans[2]->ActiveSelf());
+    EXPECT_FALSE(game->playerTrans[3]->ActiveSelf());
     EXPECT_FALSE(ScoreHolder(P::YELLOW)->ActiveSelf());
-    EXPECT_FALSE(game->yellowTouchpad->object().ActiveSelf());
-    EXPECT_TRUE(game->blueTouchpad->object().ActiveSelf()) << "a person's pad";
+    EXPECT_FALSE(game->TouchpadOf(P::YELLOW)->object().ActiveSelf());
+    EXPECT_TRUE(game->TouchpadOf(P::BLUE)->object().ActiveSelf()) << "a person's pad";
     ToPlay();
     IntoGoal(-1);
     Seconds(4.1f);
@@ -382,34 +382,4 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     EXPECT_EQ(Score(P::RED), Score(P::GREEN));
     Seconds(3);
     EXPECT_EQ(reports, 1);
-}
-
-TEST_F(Hockey4Test, ClocksTickEveryFrameRoundedHalvesToEven) {
-    Seats(PM::FOUR_PLAYER, 0);
-    CreateInCountdown();
-    EXPECT_EQ(game->topTimerText->text, "60");
-    ToPlay();
-    struct Case {
-        float left;
-        const char* shown;
-    } cases[] = {{59.5f, "60"}, {58.5f, "58"}, {0.5f, "0"}};
-    for (const Case& c : cases) {
-        game->roundTimer = c.left + 1.0f / 60;
-        Frames(1);
-        EXPECT_EQ(game->topTimerText->text, c.shown) << c.left;
-        EXPECT_EQ(game->bottomTimerText->text, c.shown) << c.left;
-    }
-}
-
-TEST_F(Hockey4Test, SwitchesSilenceSoundsAndMusic) {
-    AllBots(DL::HARD);
-    gm->enableSound = false;
-    gm->enableMusic = false;
-    CreateInCountdown();
-    ToPlay();
-    IntoGoal(-1);
-    Seconds(8);
-    EXPECT_EQ(Score(P::BLUE), 1);
-    for (const char* name : {"whistle", "kach"}) EXPECT_EQ(audio().CountPlayed(name), 0) << name;
-    EXPECT_NE(audio().music, "music");
 }

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "MatchFixture.h"
+#include "match/IGameMaster.h"
+#include "match/RoundContext.h"
 #include "panels/PauseControlPanel.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/draw/Viewport.h"
@@ -52,7 +54,11 @@ protected:
     void AllBots(GM::DIFFICULTY_LEVEL level) { Seats(GM::PLAYER_MODE::FOUR_PLAYER, 0, level, true); }
 
     // The game on its own, as the driver would place it (without the curtain).
-    cp::Object* Create() { return scene().Instantiate(build_); }
+    cp::Object* Create() {
+        cp::Object* o = scene().Instantiate(build_);
+        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(gm->MakeRoundContext());
+        return o;
+    }
     // The game through the driver, as a flash match of one game.
     void PlayThroughDriver() { gm->SetGameListToPlay({game_}); }
 

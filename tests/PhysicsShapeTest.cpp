@@ -34,9 +34,46 @@ TEST_F(PhysicsShape, CollidersTakeTheWorldScaleAndOffset) {
     EXPECT_NEAR(HitPoint({10, 10}, {0, -1}).y, 3, 1e-4f);
 
     ball->SetLocalScale(1);
-    EXPECT_NEAR(HitPoint({10, 10}, {0, -1}).y, 3, 1e-4f) << "kept until rebuilt";
+    EXPECT_NEAR(HitPoint({10, 10}, {0, -1}).y, 3, 1e-4f) << "kept until the next step";
     circle->Rebuild();
     EXPECT_NEAR(HitPoint({10, 10}, {0, -1}).y, 1.5f, 1e-4f);
+}
+
+// A shrinking object's shapes shrink with it: touching ones stay in touch,
+// and at nearly nothing there is nothing left to hit; it can grow back.
+TEST_F(PhysicsShape, ShapesFollowTheObjectsScale) {
+    std::vector<std::string> journal;
+    Object* tank = scene().CreateObject("Tank");
+    tank->AddComponent<Rigidbody>(BodyType::KINEMATIC);
+    Object* hull = tank->CreateChild("Hull");
+    hull->SetLocalPosition({1, 0});
+    hull->AddComponent<BoxCollider>(Vec2{2, 2});  // from 0 to 2 along x, around the tank's origin at 0
+    Object* probe = scene().CreateObject("Probe");
+    probe->SetPosition({0.5f, 0});
+    probe->AddComponent<Rigidbody>()->SetGravityScale(0);
+    probe->AddComponent<CircleCollider>(0.2f)->SetTrigger(true);
+    probe->AddComponent<ContactLog>()->journal = &journal;
+    Steps(2);
+    EXPECT_NEAR(HitPoint({5, 0}, {-1, 0}).x, 2, 1e-3f);
+
+    struct Step {
+        float scale;
+        float edge;  // where a ray from the right meets the hull, or none
+    } steps[] = {{0.5f, 1}, {0.3f, 0.6f}, {0.01f, -1}, {1, 2}};
+    for (const Step& st : steps) {
+        tank->SetLocalScale(st.scale);
+        Steps(1);
+        RayHit hit = physics().RayCast({5, 0}, {-1, 0});
+        if (st.edge < 0) {
+            EXPECT_FALSE(hit) << st.scale;
+        } else {
+            ASSERT_TRUE(hit) << st.scale;
+            EXPECT_NEAR(hit.point.x, st.edge, 1e-3f) << st.scale;
+        }
+    }
+    // In place while it only changed size: the probe inside never left, until the hull vanished.
+    std::vector<std::string> expected = {"Probe.TriggerEnter:Hull", "Probe.TriggerExit:Hull", "Probe.TriggerEnter:Hull"};
+    EXPECT_EQ(WithoutStays(journal), expected);
 }
 
 TEST_F(PhysicsShape, PolygonsOfManyCornersAndConcaveOnesCollideAsDrawn) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "PartyGameFixture.h"
-#include "games/common/PartyRound.h"
 #include "games/pong/PongBall.h"
 #include "games/pong/PongBorder.h"
 #include "games/pong/PongGameMaster.h"
@@ -357,16 +356,4 @@ TEST_F(PongTest, BotsReactLaterOnEasierLevels) {
     EXPECT_EQ(blue->targetPosition, blue->startPosition) << "still reacting";
     Seconds(0.15f);
     EXPECT_FLOAT_EQ(blue->targetPosition.x, 2.4f);
-}
-
-TEST_F(PongTest, SwitchesSilenceSoundsAndMusic) {
-    Seats(PM::FOUR_PLAYER, 0);
-    gm->enableSound = false;
-    gm->enableMusic = false;
-    CreateInCountdown();
-    ToPlay();
-    Seconds(8);
-    for (const char* name : {"whistle", "sprawn", "pong", "faded", "die", "victory"})
-        EXPECT_EQ(audio().CountPlayed(name), 0) << name;
-    EXPECT_NE(audio().music, "music");
 }

@@ -46,6 +46,7 @@ protected:
         double since;
         Vec2 driveFrom;
         double drivingSince = -1;
+        Handle<Object> who;  // a tank made later at a freed address is another tank
     };
     struct Stats {
         double still = 0, wedged = 0;
@@ -83,7 +84,8 @@ protected:
                 auto* tank = ComponentOf<OneButtonTank>(h);
                 if (!tank || !tank->IsPlaying()) continue;
                 Vec2 at = h->Position();
-                auto [it, fresh] = watches.try_emplace(h.Get(), Watch{at, now, at, -1});
+                auto [it, fresh] = watches.try_emplace(h.Get(), Watch{at, now, at, -1, h});
+                if (!fresh && it->second.who != h) it->second = Watch{at, now, at, -1, h};
                 Track(it->second, *tank, at, now, s);
             }
         }

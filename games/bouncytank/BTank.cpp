@@ -25,11 +25,8 @@ void BTank::Start() {
     loadedBulletCount = maxBullet;
 }
 
-void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER playerID) {
-    GameMaster* gm = GameMaster::Instance;
-    isBOT = gm && gm->GetPlayerByPlayerID(playerID).isBot;
-    team = gm ? gm->GetTeamByPlayer(playerID) : TEAM(playerID);
-    player = playerID;
+void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER playerID, TEAM t, bool isAI,
+                  DIFFICULTY_LEVEL level) {
     bulletUI = bullets;
     loadedBulletCount = maxBullet;
     loadBulletTimer = 1 / loadBulletRate;
@@ -37,12 +34,7 @@ void BTank::SetUp(Button* button, BTankBulletUI* bullets, Label* score, PLAYER p
         bullets->object().SetActive(true);
         bullets->UpdateBulletUI(1);
     }
-    scoreText = score;
-    if (score)
-        if (Object* holder = score->object().Parent()) holder->SetActive(true);
-    shootButton = button;
-    BindButton(button);
-    if (isBOT && button) button->object().SetActive(false);
+    SetUpSeat(button, score, playerID, t, isAI, level);
 }
 
 void BTank::Stop() {
@@ -64,12 +56,17 @@ Routine BTank::FireRoutine(int numShoot, float rate) {
         loadBulletTimer = 0;
         loadedBulletCount = std::max(0, loadedBulletCount - 1);
         if (BTankBulletUI* ui = bulletUI.Get()) ui->UpdateBulletUI(0);
-        Object* muzzle = bulletPointTrans.Get();
-        float angle = muzzle ? muzzle->Rotation() : object().Rotation();
-        Object* shot = scene().pool().Get(bulletKey, bulletPrefab, object().Parent(), MuzzlePosition(), angle);
-        if (auto* bullet = shot->GetComponent<BTankBullet>()) bullet->Shoot(*this);
+        // Pressed into a rival, the bullet would start inside it (and touch its shooter).
+        if (auto* rival = dynamic_cast<BTank*>(PointBlankRival())) {
+            rival->DestroyTank(AsShooter());
+        } else {
+            Object* muzzle = bulletPointTrans.Get();
+            float angle = muzzle ? muzzle->Rotation() : object().Rotation();
+            Object* shot = scene().pool().Get(bulletKey, bulletPrefab, object().Parent(), MuzzlePosition(), angle);
+            if (auto* bullet = shot->GetComponent<BTankBullet>()) bullet->Shoot(*this);
+        }
         Squash();
-        if (BouncyTankGameMaster* g = Game()) g->PlaySound("fire", 1, engine().random().Range(0.5f, 0.7f));
+        if (BouncyTankGameMaster* g = Game()) g->audio().PlaySound("fire", 1, engine().random().Range(0.5f, 0.7f));
         co_await WaitSeconds{1 / rate};
     }
 }
@@ -107,61 +104,21 @@ void BTank::DestroyTank(const TankShooter& killTank) {
     if (BouncyTankGameMaster* g = Game()) g->HandlePlayerDeadEvent(*this, killTank);
     scene().tweens().Scale(&object(), 0.0f, kShrinkTime).SetDelay(kShrinkDelay);
     Explode();
-    if (BouncyTankGameMaster* g = Game()) g->PlaySound("explosion", 1, 1.2f);
+    if (BouncyTankGameMaster* g = Game()) g->audio().PlaySound("explosion", 1, 1.2f);
     Wreck();
-    object().Destroy(kRemoveDelay);
+    RemoveAfter(kRemoveDelay);
 }
 
 // ---------------------------------------------------------------- bot
 
-void BTank::DrawBotFigures() {
-    Random& rng = engine().random();
-    movingTime_AI = rng.Range(2.0f, 4.0f);
-    rotateTime_AI = rng.Range(2.0f, 4.0f);
-    GameMaster* gm = GameMaster::Instance;
-    switch (gm ? gm->difficultyLevel : GameMaster::DIFFICULTY_LEVEL::EASY) {
-        case GameMaster::DIFFICULTY_LEVEL::EASY:
-            shootRayTime_AI = 0.5f;
-            break;
-        case GameMaster::DIFFICULTY_LEVEL::MEDIUM:
-            shootRayTime_AI = 0.3f;
-            break;
-        case GameMaster::DIFFICULTY_LEVEL::HARD:
-            shootRayTime_AI = 0.2f;
-            break;
-    }
-}
-
-void BTank::HandleAILogic_v2() {
-    float dt = time().deltaTime;
-    Random& rng = engine().random();
-    if (movementState == MovementState::MOVE) {
-        movingTimer_AI += dt;
-        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
-            movingTimer_AI = 0;
-            movingTime_AI = rng.Range(1.0f, 3.0f);
-            rotateTimer_AI = 0;
-            StopRequestToFire();
-        }
-    } else if (movementState == MovementState::ROTATE) {
-        shootRayTimer += dt;
-        if (shootRayTimer >= shootRayTime_AI) {
-            shootRayTimer = 0;
-            if (HasRivalDetected(Sight(MuzzleDirection(), 2))) RequestToFire();
-        }
-        rotateTimer_AI += dt;
-        if (rotateTimer_AI >= rotateTime_AI) {
-            rotateTimer_AI = 0;
-            rotateTime_AI = rng.Range(0.5f, 3.0f);
-            movingTimer_AI = 0;
-            RequestToFire();
-        }
-    }
+void BTank::BotLookOut() {
+    if (HasRivalDetected(Sight(MuzzleDirection(), 2))) RequestToFire();
 }
 
 bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {
     for (const RayHit& hit : hitList)
-        if (auto* tank = TankProjectile::TankOf<BTank>(hit.object); tank && tank->team != team && tank->IsPlaying())
+        if (auto* tank = TankProjectile::TankOf<BTank>(hit.object);
+            tank && tank->team != team && tank->IsPlaying() && !tank->Shielded())
             return true;
     return false;
 }
@@ -169,7 +126,7 @@ bool BTank::HasRivalDetected(const std::vector<RayHit>& hitList) const {
 bool BTank::CanMove() const {
     auto hits = Sight(Facing(), 1);
     if (hits.empty()) return false;
-    return Vec2::Distance(hits[0].point, object().Position()) > minDistanceToMove;
+    return Vec2::Distance(hits[0].point, object().Position()) > BotClearance();
 }
 
 std::vector<RayHit> BTank::Sight(Vec2 direction, int maxHit) const {

@@ -30,20 +30,16 @@ public:
     int maxBullet = 1;
     int loadedBulletCount = 0;
 
-    float movingTime_AI = 2, movingTimer_AI = 0;
-    float rotateTime_AI = 2, rotateTimer_AI = 0;
-    float shootRayTime_AI = 0.5f, shootRayTimer = 0;
-    float minDistanceToMove = 1.5f;
-
     BTank() { rotationSpeed = 150; }
 
-    void SetUp(Button* shootButton, BTankBulletUI* bulletUI, Label* scoreText, PLAYER playerID);
+    void SetUp(Button* shootButton, BTankBulletUI* bulletUI, Label* scoreText, PLAYER playerID, TEAM team, bool isAI,
+               DIFFICULTY_LEVEL level);
     void Stop();
     void RequestToFire() { PressButton(); }
     void StopRequestToFire() { ReleaseButton(); }
     Routine FireRoutine(int numShoot, float rate);
     bool HasRivalDetected(const std::vector<RayHit>& hitList) const;
-    bool CanMove() const;
+    bool CanMove() const override;
     void DestroyTank(const TankShooter& killTank);
 
     void Start() override;
@@ -52,8 +48,7 @@ protected:
     bool HasAmmo() const override { return loadedBulletCount > 0; }
     void Fire() override;
     void CalculateBulletLogic() override;
-    void HandleAILogic_v2() override;
-    void DrawBotFigures() override;
+    void BotLookOut() override;
 
 private:
     void Squash();

@@ -31,16 +31,16 @@ void BTankBullet::OnCollisionEnter(const Contact& contact) {
     if (!InFlight()) return;
     if (OneButtonTank* hit = TankOf(contact.other)) {
         auto* tank = dynamic_cast<BTank*>(hit);
-        if (tank && tank->IsPlaying() && IsRival(*tank)) {
+        if (tank && tank->IsPlaying() && !tank->Shielded() && IsRival(*tank)) {
             tank->DestroyTank(*parentTank);
             ReturnToPool();
         } else {
-            // Its own shooter, a team-mate or a wreck: spent without harm.
+            // Its own shooter, a team-mate, a wreck or a shielded tank: spent without harm.
             Explode();
         }
         return;
     }
-    if (BouncyTankGameMaster* g = BouncyTankGameMaster::Instance) g->PlaySound("pong", engine().random().Range(0.6f, 1.2f));
+    if (BouncyTankGameMaster* g = BouncyTankGameMaster::Instance) g->audio().PlaySound("pong", engine().random().Range(0.6f, 1.2f));
     bounceCount += 1;
     if (bounceCount >= maxBounces) Explode();
 }

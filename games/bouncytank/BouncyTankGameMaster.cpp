@@ -7,32 +7,19 @@
 
 namespace cp {
 
-void BouncyTankGameMaster::OnDestroy() {
-    UnSubscribeEvents();
-    if (Instance == this) Instance = nullptr;
-}
-
 void BouncyTankGameMaster::SubcribeUiEvent() {
     TankArenaMaster::SubcribeUiEvent();
-    GameMaster* gm = Gm();
-    if (!gm || forceEndSource_) return;
-    forceEndSource_ = gm;
-    forceEndToken_ = gm->onForceEndRound.Add([this] { OnForceEndRound(); });
-}
-
-void BouncyTankGameMaster::UnSubscribeEvents() {
-    if (GameMaster* gm = forceEndSource_.Get()) gm->onForceEndRound.Remove(forceEndToken_);
-    forceEndSource_.Reset();
+    Round().onForceEndRound(*this, [this] { OnForceEndRound(); });
 }
 
 void BouncyTankGameMaster::OnForceEndRound() {
-    if (gameState == GameState::PLAYING) EndSubRound();
+    if (IsPlaying()) EndSubRound();
 }
 
 void BouncyTankGameMaster::SetUpTank(OneButtonTank& tank, PLAYER playerID) {
-    SeatWiring& seat = Seat(playerID);
-    static_cast<BTank&>(tank).SetUp(seat.fireButton.Get(), bulletUIs[size_t(playerID)].Get(), seat.scoreText.Get(),
-                                    playerID);
+    const Seat& seat = SeatOf(playerID);
+    static_cast<BTank&>(tank).SetUp(TankSeat(playerID).fireButton.Get(), bulletUIs[size_t(playerID)].Get(),
+                                    seat.scoreText.Get(), playerID, seat.team, seat.isBot, Round().difficultyLevel);
 }
 
 void BouncyTankGameMaster::HideGameControls() {

@@ -11,6 +11,8 @@
 #include "games/tankcore/TankHud.h"
 #include "games/tankcore/TankLook.h"
 #include "match/GameRegistry.h"
+#include "panels/IconKit.h"
+#include "panels/Icons.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/draw/Glow.h"
 #include "platform/core/Object.h"
@@ -105,14 +107,7 @@ void BuildBouncyTankTemplate(Object& root) {
         game->mapHolders.push_back({i + 1, ArenaBuilder::Build(BouncyTankArenas::Layouts()[size_t(i)], BouncyTankArenas::Style())});
 
     for (int seat = 0; seat < 4; ++seat) {
-        TankHud::SeatParts parts = TankHud::BuildSeat(canvas->object(), seat);
-        TankArenaMaster::SeatWiring& wiring = game->seats[size_t(seat)];
-        wiring.playerPrefab = TankTemplate(seat);
-        Object* point = root.CreateChild(std::string(SeatStyle::Of(seat).name) + " Point");
-        point->SetLocalPosition(TankHud::StartPoint(seat));
-        wiring.playerPoint = point;
-        wiring.fireButton = parts.fireButton;
-        wiring.scoreText = parts.scoreText;
+        TankHud::SeatParts parts = TankHud::WireSeat(*game, root, canvas->object(), seat, TankTemplate(seat));
         Image* bar = TankHud::BuildBar(parts, "Reload", {TankHud::kStripX + 120, -476}, {240, 36}, SeatStyle::Of(seat).light);
         auto* reload = bar->object().Parent()->AddComponent<BTankBulletUI>();
         reload->loadingIndicator = bar;
@@ -121,6 +116,14 @@ void BuildBouncyTankTemplate(Object& root) {
     TankHud::BuildClocksAndMapChoice(*game, canvas->object(), Thumbnails());
 }
 
-CP_REGISTER_GAME(BOUNCY_TANK, BuildBouncyTankTemplate)
+Picture BouncyTankIcon() {
+    using namespace IconKit;
+    return Add(Tank(kOrange, 30),
+               {Shape::Polygon(Icons::ArcBand({0, -0.4f}, 0.44f, 0.48f, 200, 140), kWhite.WithAlpha(0.5f))});
+}
+
+GameInfo BouncyTankInfo() { return GameInfo::Of("Bouncy Tank", BuildBouncyTankTemplate, BouncyTankIcon); }
+
+CP_REGISTER_GAME(BOUNCY_TANK, BouncyTankInfo)
 
 }  // namespace cp

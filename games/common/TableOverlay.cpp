@@ -2,6 +2,7 @@
 
 #include "games/common/SeatArt.h"
 #include "platform/overlay/Canvas.h"
+#include "platform/overlay/Button.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
@@ -60,6 +61,38 @@ Label* TableOverlay::Clock(Object& canvas, const std::string& name, Vec2 pos, fl
     auto* text = plate->AddComponent<Label>();
     text->style.size = kClockTextSize;
     return text;
+}
+
+TableOverlay::Guide TableOverlay::GuideCard(Object& canvas, const std::string& title,
+                                             const std::vector<std::string>& lines) {
+    Guide out;
+    float height = 260 + 70 * float(lines.size());
+    out.panel = Place(canvas, "GuidePanel", {0, 0}, {1000, height});
+    auto* card = out.panel->AddComponent<Image>();
+    card->color = kPlate;
+    card->cornerRadius = 40;
+    card->outlineWidth = 6;
+    card->outlineColor = Color::Hex(0x8AB8FF, 0.8f);
+    card->shadow = true;
+    float top = height / 2;
+    auto* heading = Place(*out.panel, "Title", {0, top - 70}, {900, 90})->AddComponent<Label>();
+    heading->text = title;
+    heading->style.size = 64;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto* line = Place(*out.panel, "Line", {0, top - 160 - 70 * float(i)}, {920, 60})->AddComponent<Label>();
+        line->text = lines[i];
+        line->style.size = 40;
+    }
+    Object* close = Place(*out.panel, "CloseGuideButton", {0, -top + 70}, {300, 90});
+    auto* plate = close->AddComponent<Image>();
+    plate->color = Color::Hex(0x27AE60);
+    plate->cornerRadius = 30;
+    auto* caption = close->AddComponent<Label>();
+    caption->text = "Play!";
+    caption->style.size = 48;
+    out.closeButton = close->AddComponent<Button>();
+    out.panel->SetActive(false);
+    return out;
 }
 
 }  // namespace cp

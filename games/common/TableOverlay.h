@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/base/Vec2.h"
 
 namespace cp {
 
+class Button;
 class Label;
 class Object;
 
@@ -22,6 +24,12 @@ public:
     static Label* ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing);
     // A clock on a dark plate.
     static Label* Clock(Object& canvas, const std::string& name, Vec2 pos, float facing);
+    // A how-to-play card in the middle: a title, one line per control, a close button.
+    struct Guide {
+        Object* panel = nullptr;
+        Button* closeButton = nullptr;
+    };
+    static Guide GuideCard(Object& canvas, const std::string& title, const std::vector<std::string>& lines);
 };
 
 }  // namespace cp

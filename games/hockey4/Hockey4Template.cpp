@@ -12,6 +12,7 @@
 #include "games/hockey4/Hockey4_PaddleTouchpad.h"
 #include "games/hockey4/Hockey4_PitchBorder.h"
 #include "match/GameRegistry.h"
+#include "panels/IconKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/physics/CircleCollider.h"
@@ -206,16 +207,14 @@ Object* BuildPuck(Object& root) {
 void BuildOverlay(Object& root, Hockey4GameMaster& game) {
     Object* canvas = TableOverlay::MakeCanvas(root);
     game.canvas = canvas->GetComponent<Canvas>();
-    Handle<TouchPad>* pads[] = {&game.blueTouchpad, &game.redTouchpad, &game.yellowTouchpad, &game.greenTouchpad};
-    Handle<Label>* scores[] = {&game.blueScoreText, &game.redScoreText, &game.yellowScoreText, &game.greenScoreText};
     for (const Seat& s : kSeats) {
         int seat = int(s.seat);
         auto* pad =
             TableOverlay::Place(*canvas, std::string(SeatStyle::Of(seat).name) + "Pad", s.pad, {220, 260}, s.facing)
                 ->AddComponent<TouchPad>();
         pad->SetSeat(seat);
-        *pads[seat] = pad;
-        *scores[seat] = TableOverlay::ScoreBadge(*canvas, seat, s.badge, s.facing);
+        game.seats[size_t(seat)].control = &pad->object();
+        game.seats[size_t(seat)].scoreText = TableOverlay::ScoreBadge(*canvas, seat, s.badge, s.facing);
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -482}, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {0, 482}, 180);
@@ -233,19 +232,25 @@ void BuildHockey4Template(Object& root) {
     BuildRim(root);
     BuildGoal(root, -1, "LeftGoal");
     BuildGoal(root, 1, "RightGoal");
-    Handle<Object>* mallets[] = {&game->bluePlayerTrans, &game->redPlayerTrans, &game->yellowPlayerTrans,
-                                 &game->greenPlayerTrans};
-    Handle<Object>* points[] = {&game->bluePlayerPoint, &game->redPlayerPoint, &game->yellowPlayerPoint,
-                                &game->greenPlayerPoint};
     for (const Seat& s : kSeats) {
-        *points[int(s.seat)] =
+        game->playerPoints[size_t(s.seat)] =
             TablePieces::Place(root, std::string(SeatStyle::Of(int(s.seat)).name) + "Point", s.start);
-        *mallets[int(s.seat)] = BuildMallet(root, s);
+        game->playerTrans[size_t(s.seat)] = BuildMallet(root, s);
     }
     game->buckTrans = BuildPuck(root);
     BuildOverlay(root, *game);
 }
 
-CP_REGISTER_GAME(HOCKEY_4, BuildHockey4Template)
+Picture Hockey4Icon() {
+    using namespace IconKit;
+    return {Shape::Ring(0.42f, 0.38f, kWhite.WithAlpha(0.35f)),
+            Out(Shape::Circle(0.16f, kRed)).At({-0.2f, 0.18f}), Shape::Circle(0.08f, kRed.Darker(0.25f)).At({-0.2f, 0.18f}),
+            Out(Shape::Circle(0.16f, kBlue)).At({0.22f, -0.16f}), Shape::Circle(0.08f, kBlue.Darker(0.25f)).At({0.22f, -0.16f}),
+            Out(Shape::Circle(0.09f, kInk)).At({0.02f, 0.0f})};
+}
+
+GameInfo Hockey4Info() { return GameInfo::Of("Hockey", BuildHockey4Template, Hockey4Icon); }
+
+CP_REGISTER_GAME(HOCKEY_4, Hockey4Info)
 
 }  // namespace cp

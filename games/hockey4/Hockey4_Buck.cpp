@@ -1,6 +1,5 @@
 #include "games/hockey4/Hockey4_Buck.h"
 
-#include "games/common/PartyRound.h"
 #include "games/common/SpeedLimit.h"
 #include "games/hockey4/Hockey4GameMaster.h"
 #include "platform/time/Clock.h"
@@ -32,10 +31,10 @@ void Hockey4_Buck::LimitSpeed() {
 void Hockey4_Buck::OnCollisionEnter(const Contact&) {
     if (ShapeRenderer* sprite = sprite_.Get()) sprite->color = brightColor;
     isLightingUp = true;
-    if (!PartyRound::SoundOn() || isJustSfx) return;
+    Hockey4GameMaster* game = Hockey4GameMaster::Instance;
+    if (!game || !game->Round().soundOn() || isJustSfx) return;
     isJustSfx = true;
-    if (Hockey4GameMaster* game = Hockey4GameMaster::Instance)
-        game->PlaySound("kach", engine().random().Range(0.8f, 1.2f));
+    game->audio().PlaySound("kach", engine().random().Range(0.8f, 1.2f));
 }
 
 void Hockey4_Buck::Update() {
@@ -65,7 +64,7 @@ void Hockey4_Buck::OnTriggerEnter(const Contact& contact) {
     game->IncreaseScore(area == "LeftGoal" ? Hockey4GameMaster::kBlueTeam : Hockey4GameMaster::kRedTeam);
     if (Rigidbody* body = body_.Get()) body->SetVelocity({});
     Stop();
-    game->PlaySound("whistle");
+    game->audio().PlaySound("whistle");
 }
 
 }  // namespace cp

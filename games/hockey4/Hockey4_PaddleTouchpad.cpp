@@ -25,15 +25,17 @@ float RandomAttackSpeed(Random& random, GameMaster::DIFFICULTY_LEVEL level) {
     return 10;
 }
 
-bool Joins(PLAYER p) { return GameMaster::Instance && GameMaster::Instance->GetPlayerByPlayerID(p).canJoin; }
 
 }  // namespace
 
-void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck) {
-    GameMaster* gm = GameMaster::Instance;
-    if (gm) team = gm->GetTeamByPlayer(id);
+void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck,
+                                   const RoundContext& round) {
+    team = round.TeamOf(id);
     playerID = id;
-    isBOT = gm && gm->GetPlayerByPlayerID(id).isBot;
+    isBOT = round.IsBot(id);
+    PLAYER a = OnBlueTeam() ? PLAYER::BLUE : PLAYER::RED;
+    PLAYER b = OnBlueTeam() ? PLAYER::YELLOW : PLAYER::GREEN;
+    pairComplete_ = round.Joined(a) && round.Joined(b);
     buckRb = buck;
     touchpad = pad;
     Unsubscribe();
@@ -45,7 +47,7 @@ void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYE
     scoreText = text;
     if (text) text->text = std::to_string(0);
     startPosition = targetPosition = start;
-    if (isBOT && gm) botAttackSpeed = RandomAttackSpeed(engine().random(), gm->difficultyLevel);
+    if (isBOT) botAttackSpeed = RandomAttackSpeed(engine().random(), round.difficultyLevel);
 }
 
 void Hockey4_PaddleTouchpad::Unsubscribe() {
@@ -104,9 +106,7 @@ void Hockey4_PaddleTouchpad::HandleAILogic() {
 }
 
 Vec2 Hockey4_PaddleTouchpad::GetDefensePosition() const {
-    PLAYER a = OnBlueTeam() ? PLAYER::BLUE : PLAYER::RED;
-    PLAYER b = OnBlueTeam() ? PLAYER::YELLOW : PLAYER::GREEN;
-    if (Joins(a) && Joins(b)) return startPosition;
+    if (pairComplete_) return startPosition;
     // Alone: one unit further back, towards its own goal.
     return startPosition + Vec2{OnBlueTeam() ? kLoneDefenderShift : -kLoneDefenderShift, 0};
 }

@@ -3,6 +3,7 @@
 
 #include "games/common/TargetJointPaddle.h"
 #include "match/GameMaster.h"
+#include "match/RoundContext.h"
 #include "platform/base/Event.h"
 #include "platform/base/Handle.h"
 #include "platform/core/Object.h"
@@ -39,7 +40,7 @@ public:
     float botDefenseSpeed = 10;
     Handle<Rigidbody> buckRb;
 
-    void SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck);
+    void SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYER id, Rigidbody* buck, const RoundContext& round);
     void Play() { state = State::PLAYING; }
     void Stop() { state = State::READY; }
     void SetStartPosition(Vec2 position) { startPosition = position; }
@@ -60,6 +61,7 @@ private:
     bool PuckOnOtherHalf(float puckX) const;
     void Unsubscribe();
 
+    bool pairComplete_ = true;
     Handle<TouchPad> subscribed_;
     Event<>::Token releaseToken_ = 0;
 };

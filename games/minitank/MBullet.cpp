@@ -14,7 +14,7 @@ void MBullet::Shoot(OneButtonTank& parent) {
 void MBullet::CreateEffect() {
     float size = engine().random().Range(0.5f, 1.0f);
     SpawnEffect({size, size});
-    if (MiniTankGame* g = MiniTankGame::Instance) g->PlaySound("explosion");
+    if (MiniTankGame* g = MiniTankGame::Instance) g->audio().PlaySound("explosion");
 }
 
 void MBullet::OnCollisionEnter(const Contact& contact) {

@@ -22,7 +22,7 @@ namespace {
 MiniTankGame* Game() { return MiniTankGame::Instance; }
 
 void PlayGameSound(const std::string& clip, float pitch, float volume) {
-    if (MiniTankGame* g = Game()) g->PlaySound(clip, pitch, volume);
+    if (MiniTankGame* g = Game()) g->audio().PlaySound(clip, pitch, volume);
 }
 
 }  // namespace
@@ -43,9 +43,8 @@ void MTank::Start() {
 }
 
 void MTank::SetUp(Button* button, MTankBulletUI* bullets, HealthUI* health, Label* score, TEAM t, PLAYER p,
-                  bool isAI) {
-    shootButton = button;
-    BindButton(button);
+                  bool isAI, DIFFICULTY_LEVEL level) {
+    SetUpSeat(button, score, p, t, isAI, level);
     loadedBulletCount = maxBullet;
     bulletUI = bullets;
     if (bullets) {
@@ -58,13 +57,6 @@ void MTank::SetUp(Button* button, MTankBulletUI* bullets, HealthUI* health, Labe
         health->object().SetActive(true);
         health->UpdateHealthBar(currHealth, maxHealth);
     }
-    scoreText = score;
-    if (score)
-        if (Object* holder = score->object().Parent()) holder->SetActive(true);
-    isBOT = isAI;
-    if (isBOT && button) button->object().SetActive(false);
-    player = p;
-    team = t;
 }
 
 void MTank::Stop() {
@@ -126,6 +118,7 @@ void MTank::CalculateBulletLogic() {
 // ---------------------------------------------------------------- damage and death
 
 void MTank::TakeDamage(float damage, const TankShooter& rivalTank) {
+    if (Shielded()) return;
     currHealth -= damage;
     if (currHealth <= 0) {
         currHealth = 0;
@@ -143,12 +136,12 @@ void MTank::DestroyTank(const TankShooter& killTank) {
     Wreck();
     StopMovement();
     // The wreck stops blocking once the seat's next tank is about to come.
-    Invoke(kWreckDelay, [this] {
+    delayExecuter.Execute(kWreckDelay, [this](const DelayExecuter::Parameters&) {
         for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->SetTrigger(true);
     });
     if (MiniTankGame* g = Game()) g->ShakeCamera();
     scene().tweens().Scale(&object(), 0.0f, kShrinkTime).SetDelay(kWreckDelay);
-    object().Destroy(kRemoveDelay);
+    RemoveAfter(kRemoveDelay);
 }
 
 // ---------------------------------------------------------------- pickups
@@ -167,7 +160,7 @@ void MTank::HandlePickupItemEvent(MiniTankGame::PickupItemType item) {
             if (object().LocalScale().x > kScaleDownScale) StartRoutine(ScaleDown(kScaleDownTime, kScaleDownScale));
             break;
     }
-    if (MiniTankGame* g = Game()) g->PlaySound("collect_item");
+    if (MiniTankGame* g = Game()) g->audio().PlaySound("collect_item");
 }
 
 void MTank::ShowMounts() {
@@ -178,76 +171,38 @@ void MTank::ShowMounts() {
 Routine MTank::ScaleDown(float time, float scale) {
     Vec2 before = object().LocalScale();
     object().SetLocalScale(scale);
-    RebuildColliders();
     co_await WaitSeconds{time};
     // A wreck shrinks away on its own; it does not grow back.
     if (state == State::DIED) co_return;
     object().SetLocalScale(before);
-    RebuildColliders();
-}
-
-void MTank::RebuildColliders() {
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) c->Rebuild();
 }
 
 // ---------------------------------------------------------------- bot
 
 void MTank::DrawBotFigures() {
+    OneButtonTank::DrawBotFigures();
     Random& rng = engine().random();
-    movingTime_AI = rng.Range(2.0f, 4.0f);
-    rotateTime_AI = rng.Range(2.0f, 4.0f);
-    GameMaster* gm = GameMaster::Instance;
-    auto level = gm ? gm->difficultyLevel : GameMaster::DIFFICULTY_LEVEL::EASY;
-    switch (level) {
-        case GameMaster::DIFFICULTY_LEVEL::EASY:
-            shootRayTime_AI = 0.5f;
+    switch (botLevel) {
+        case DIFFICULTY_LEVEL::EASY:
             totalFirePerRequest_AI = 1;
             delayBetweenFire_AI = rng.Range(0.4f, 0.6f);
             break;
-        case GameMaster::DIFFICULTY_LEVEL::MEDIUM:
-            shootRayTime_AI = 0.3f;
+        case DIFFICULTY_LEVEL::MEDIUM:
             totalFirePerRequest_AI = 2;
             delayBetweenFire_AI = rng.Range(0.3f, 0.5f);
             break;
-        case GameMaster::DIFFICULTY_LEVEL::HARD:
-            shootRayTime_AI = 0.2f;
+        case DIFFICULTY_LEVEL::HARD:
             totalFirePerRequest_AI = rng.Range(3, 5);
             delayBetweenFire_AI = rng.Range(0.3f, 0.5f);
             break;
     }
 }
 
-void MTank::HandleAILogic_v2() {
-    float dt = time().deltaTime;
-    Random& rng = engine().random();
-    if (movementState == MovementState::MOVE) {
-        movingTimer_AI += dt;
-        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
-            movingTimer_AI = 0;
-            movingTime_AI = rng.Range(0.5f, 1.5f);
-            rotateTimer_AI = 0;
-            RequestToStop();
-        }
-    } else if (movementState == MovementState::ROTATE) {
-        shootRayTimer += dt;
-        if (shootRayTimer >= shootRayTime_AI) {
-            shootRayTimer = 0;
-            LookForTargets();
-        }
-        rotateTimer_AI += dt;
-        if (rotateTimer_AI >= rotateTime_AI) {
-            rotateTimer_AI = 0;
-            rotateTime_AI = rng.Range(0.5f, 3.0f);
-            movingTimer_AI = 0;
-            RequestToFireAndMove();
-        }
-    }
-}
-
 void MTank::LookForTargets() {
     RayHit hit = LookOut(MuzzleDirection());
     if (!hit) return;
-    if (auto* rival = TankProjectile::TankOf<MTank>(hit.object); rival && rival->team != team && rival->state != State::DIED)
+    if (auto* rival = TankProjectile::TankOf<MTank>(hit.object);
+        rival && rival->team != team && rival->state != State::DIED && !rival->Shielded())
         StartRoutine(RequestToFire(totalFirePerRequest_AI, delayBetweenFire_AI));
     else if (hit.object->GetComponent<PickupItem>())
         RequestToFireAndMove();
@@ -263,7 +218,7 @@ Routine MTank::RequestToFire(int quantity, float delay) {
 bool MTank::CanMove() const {
     RayHit hit = LookOut(Facing());
     if (!hit || hit.object->GetComponent<PickupItem>()) return true;
-    return Vec2::Distance(hit.point, object().Position()) > minDistanceToMove;
+    return Vec2::Distance(hit.point, object().Position()) > BotClearance();
 }
 
 RayHit MTank::LookOut(Vec2 direction) const {

@@ -40,22 +40,23 @@ public:
     float maxHealth = 100;
     float currHealth = 100;
 
-    float movingTime_AI = 2, movingTimer_AI = 0;
-    float rotateTime_AI = 2, rotateTimer_AI = 0;
-    float shootRayTime_AI = 0.01f, shootRayTimer = 0;
     int totalFirePerRequest_AI = 1;
     float delayBetweenFire_AI = 0.2f;
-    float minDistanceToMove = 1.5f;
+
+    MTank() {
+        botDriveMin = 0.5f;
+        botDriveMax = 1.5f;
+    }
 
     void SetUp(Button* shootButton, MTankBulletUI* bulletUI, HealthUI* healthUI, Label* scoreText, TEAM team,
-               PLAYER player, bool isAI);
+               PLAYER player, bool isAI, DIFFICULTY_LEVEL level);
     void Stop();
 
     void RequestToFireAndMove() { PressButton(); }
     void RequestToStop() { ReleaseButton(); }
     // The bot's burst: that many presses, `delay` apart.
     Routine RequestToFire(int quantity, float delay);
-    bool CanMove() const;
+    bool CanMove() const override;
 
     Routine FireCoroutine(int numShoot, float rate);
     void LaunchMissle();
@@ -72,8 +73,8 @@ protected:
     bool HasAmmo() const override { return loadedBulletCount > 0 || missleCount > 0; }
     void Fire() override;
     void CalculateBulletLogic() override;
-    void HandleAILogic_v2() override;
     void DrawBotFigures() override;
+    void BotLookOut() override { LookForTargets(); }
 
 private:
     // What the bot sees along a direction from the muzzle: the first wall,
@@ -81,7 +82,6 @@ private:
     RayHit LookOut(Vec2 direction) const;
     void LookForTargets();
     void ShowMounts();
-    void RebuildColliders();
 };
 
 }  // namespace cp

@@ -11,22 +11,12 @@
 
 namespace cp {
 
-void MiniTankGame::Awake() {
-    if (!Instance) Instance = this;
-}
-
-void MiniTankGame::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void MiniTankGame::SetUpTank(OneButtonTank& tank, PLAYER playerID) {
     auto& mini = static_cast<MTank&>(tank);
-    SeatWiring& seat = Seat(playerID);
+    const Seat& seat = SeatOf(playerID);
     SeatGauges& g = gauges[size_t(playerID)];
-    GameMaster* gm = Gm();
-    bool bot = gm && gm->GetPlayerByPlayerID(playerID).isBot;
-    GameMaster::TEAM team = gm ? gm->GetTeamByPlayer(playerID) : GameMaster::TEAM(playerID);
-    mini.SetUp(seat.fireButton.Get(), g.bulletUI.Get(), g.healthUI.Get(), seat.scoreText.Get(), team, playerID, bot);
+    mini.SetUp(TankSeat(playerID).fireButton.Get(), g.bulletUI.Get(), g.healthUI.Get(), seat.scoreText.Get(), seat.team,
+               playerID, seat.isBot, Round().difficultyLevel);
 }
 
 void MiniTankGame::HideGameControls() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/common/PartyGame.h"
 #include "games/tankcore/TankArenaMaster.h"
 #include "platform/time/Routine.h"
 
@@ -12,7 +13,7 @@ class HealthUI;
 class MTankBulletUI;
 
 // Mini tank: a minute of tank battle with shells, homing missiles and pickups.
-class MiniTankGame : public TankArenaMaster {
+class MiniTankGame : public PartyGame<MiniTankGame, TankArenaMaster> {
 public:
     enum class PickupItemType : int32_t { SCALE_DOWN = 0, HEALTH = 1, MISSLE = 2 };
     // The gauges of one seat beside its fire button and score.
@@ -21,15 +22,11 @@ public:
         Handle<HealthUI> healthUI;
     };
 
-    static inline MiniTankGame* Instance = nullptr;
     static constexpr float kShakeTime = 0.2f;
     static constexpr float kShakeAmplitude = 0.3f;
 
     std::vector<Template> pickupItemPrefabs;
     std::array<SeatGauges, 4> gauges;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void StopPlayers() override;
     void ShakeCamera();

@@ -16,6 +16,7 @@
 #include "games/tankcore/TankHud.h"
 #include "games/tankcore/TankLook.h"
 #include "match/GameRegistry.h"
+#include "panels/IconKit.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/draw/Glow.h"
 #include "platform/overlay/Image.h"
@@ -256,19 +257,16 @@ void BuildMiniTankTemplate(Object& root) {
     game->pickupItemPrefabs = {PickupTemplate(T::SCALE_DOWN), PickupTemplate(T::HEALTH), PickupTemplate(T::MISSLE)};
 
     for (int seat = 0; seat < 4; ++seat) {
-        TankHud::SeatParts parts = TankHud::BuildSeat(canvas->object(), seat);
-        TankArenaMaster::SeatWiring& wiring = game->seats[size_t(seat)];
-        wiring.playerPrefab = TankTemplate(seat);
-        Object* point = root.CreateChild(std::string(SeatStyle::Of(seat).name) + " Point");
-        point->SetLocalPosition(TankHud::StartPoint(seat));
-        wiring.playerPoint = point;
-        wiring.fireButton = parts.fireButton;
-        wiring.scoreText = parts.scoreText;
+        TankHud::SeatParts parts = TankHud::WireSeat(*game, root, canvas->object(), seat, TankTemplate(seat));
         BuildSeatGauges(parts, seat, game->gauges[size_t(seat)]);
     }
     TankHud::BuildClocksAndMapChoice(*game, canvas->object(), Thumbnails());
 }
 
-CP_REGISTER_GAME(MINI_TANK, BuildMiniTankTemplate)
+Picture MiniTankIcon() { return IconKit::Tank(IconKit::kGreen, 0); }
+
+GameInfo MiniTankInfo() { return GameInfo::Of("Mini Tank", BuildMiniTankTemplate, MiniTankIcon); }
+
+CP_REGISTER_GAME(MINI_TANK, MiniTankInfo)
 
 }  // namespace cp

@@ -27,7 +27,7 @@ void Missle::Shoot() {
         trail->SetActive(true);
         if (auto* ribbon = trail->GetComponent<TrailRenderer>()) ribbon->Clear();
     }
-    if (MiniTankGame* g = MiniTankGame::Instance) g->PlaySound("rocket_launching", 1, engine().random().Range(0.6f, 1.2f));
+    if (MiniTankGame* g = MiniTankGame::Instance) g->audio().PlaySound("rocket_launching", 1, engine().random().Range(0.6f, 1.2f));
 }
 
 void Missle::Update() {

@@ -30,7 +30,7 @@ bool GoalOwner(const std::string& area, PLAYER& owner) {
 }
 
 void PlayTableSound(const char* name) {
-    if (PongGameMaster* game = PongGameMaster::Instance) game->PlaySound(name);
+    if (PongGameMaster* game = PongGameMaster::Instance) game->audio().PlaySound(name);
 }
 
 }  // namespace

@@ -29,18 +29,13 @@ float RandomDelay(Random& random, GameMaster::DIFFICULTY_LEVEL level) {
 }
 }  // namespace
 
-void PongPaddle::SetUp(Joystick* controlButton, Label* text, PLAYER playerID) {
-    GameMaster* gm = GameMaster::Instance;
+void PongPaddle::SetUp(Joystick* controlButton, Label* text, PLAYER playerID, const RoundContext& round) {
     player = playerID;
-    isBOT = gm && gm->GetPlayerByPlayerID(playerID).isBot;
-    if (gm) team = gm->GetTeamByPlayer(playerID);
+    isBOT = round.IsBot(playerID);
+    team = round.TeamOf(playerID);
     joystick = controlButton;
-    if (controlButton) Show(&controlButton->object(), true);
     scoreText = text;
-    if (text) Show(text->object().Parent(), true);
-    if (!isBOT) return;
-    if (controlButton) Show(&controlButton->object(), false);
-    if (gm) triggerDelay = RandomDelay(engine().random(), gm->difficultyLevel);
+    if (isBOT) triggerDelay = RandomDelay(engine().random(), round.difficultyLevel);
 }
 
 void PongPaddle::Stop() {
@@ -79,7 +74,7 @@ void PongPaddle::OnTriggerEnter(const Contact& contact) {
     if (side == 0) return;
     if (triggerDelay <= 0) return Swing(side);
     // What the bot saw, acted on a moment later.
-    Invoke(triggerDelay, [this, side] {
+    delayExecuter.Execute(triggerDelay, [this, side](const DelayExecuter::Parameters&) {
         if (state == State::PLAYING) Swing(side);
     });
 }

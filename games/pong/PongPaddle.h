@@ -3,7 +3,9 @@
 
 #include "games/common/TargetJointPaddle.h"
 #include "match/GameMaster.h"
+#include "match/RoundContext.h"
 #include "platform/base/Handle.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -32,8 +34,9 @@ public:
     float timer = 0;
     // How long a bot takes to react to a ball it sees (0 on HARD).
     float triggerDelay = 0.1f;
+    DelayExecuter delayExecuter{this};
 
-    void SetUp(Joystick* controlButton, Label* scoreText, PLAYER playerID);
+    void SetUp(Joystick* controlButton, Label* scoreText, PLAYER playerID, const RoundContext& round);
     void Play() { state = State::PLAYING; }
     void Stop();
     State GetState() const { return state; }

@@ -12,6 +12,7 @@
 #include "games/pong/PongGameMaster.h"
 #include "games/pong/PongPaddle.h"
 #include "match/GameRegistry.h"
+#include "panels/IconKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/physics/CircleCollider.h"
@@ -196,16 +197,14 @@ void BuildBall(Object& o) {
 void BuildOverlay(Object& root, PongGameMaster& game) {
     Object* canvas = TableOverlay::MakeCanvas(root);
     game.canvas = canvas->GetComponent<Canvas>();
-    Handle<Joystick>* sticks[] = {&game.blueJoystick, &game.redJoystick, &game.yellowJoystick, &game.greenJoystick};
-    Handle<Label>* lives[] = {&game.blueScoreText, &game.redScoreText, &game.yellowScoreText, &game.greenScoreText};
     for (const Side& side : kSides) {
         int seat = int(side.seat);
         auto* stick = TableOverlay::Place(*canvas, std::string(SeatStyle::Of(seat).name) + "Stick", side.stick,
                                           {250, 250}, side.facing)
                           ->AddComponent<Joystick>();
         stick->SetSeat(seat);
-        *sticks[seat] = stick;
-        *lives[seat] = TableOverlay::ScoreBadge(*canvas, seat, side.badge, side.facing);
+        game.seats[seat].control = &stick->object();
+        game.seats[seat].scoreText = TableOverlay::ScoreBadge(*canvas, seat, side.badge, side.facing);
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {723, -470}, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {-723, 470}, 180);
@@ -220,18 +219,25 @@ void BuildPongTemplate(Object& root) {
                                                 {"die", "die"}};
     BuildFloor(root);
     BuildCorners(root);
-    Handle<PongPaddle>* paddles[] = {&game->bluePlayer, &game->redPlayer, &game->yellowPlayer, &game->greenPlayer};
-    Handle<PongBorder>* borders[] = {&game->bottomBorder, &game->topBorder, &game->rightBorder, &game->leftBorder};
     for (const Side& layout : kSides) {
         Object* side =
             TablePieces::Place(root, std::string(SeatStyle::Of(int(layout.seat)).name) + "Side", {}, layout.facing);
-        *borders[int(layout.seat)] = BuildBorder(*side, layout);
-        *paddles[int(layout.seat)] = BuildPaddle(*side, layout);
+        game->borders[size_t(layout.seat)] = BuildBorder(*side, layout);
+        game->paddles[size_t(layout.seat)] = BuildPaddle(*side, layout);
     }
     game->ballTemplate = BuildBall;
     BuildOverlay(root, *game);
 }
 
-CP_REGISTER_GAME(PONG, BuildPongTemplate)
+Picture PongIcon() {
+    using namespace IconKit;
+    return {Out(Shape::RoundedRect({0.5f, 0.1f}, 0.05f, kBlue)).At({-0.08f, -0.36f}),
+            Out(Shape::RoundedRect({0.5f, 0.1f}, 0.05f, kRed)).At({0.1f, 0.36f}),
+            Shape::Circle(0.06f, kWhite.WithAlpha(0.4f)).At({-0.2f, 0.14f}), Out(Shape::Circle(0.09f, kWhite)).At({0.02f, -0.02f})};
+}
+
+GameInfo PongInfo() { return GameInfo::Of("Pong", BuildPongTemplate, PongIcon); }
+
+CP_REGISTER_GAME(PONG, PongInfo)
 
 }  // namespace cp

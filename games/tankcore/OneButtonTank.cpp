@@ -1,5 +1,14 @@
 #include "games/tankcore/OneButtonTank.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "games/tankcore/TankLook.h"
+#include "games/tankcore/TankProjectile.h"
+#include "platform/input/SeatStyle.h"
+#include "platform/base/Random.h"
+#include "platform/core/Engine.h"
+
 #include "games/tankcore/TankExplosion.h"
 #include "platform/time/Clock.h"
 #include "platform/physics/Collider.h"
@@ -44,7 +53,31 @@ RayHit OneButtonTank::MuzzleContact() const {
     return RayHit{c, &c->object(), at, -MuzzleDirection(), 0, 0};
 }
 
+void OneButtonTank::RemoveAfter(float seconds) {
+    delayExecuter.Execute(seconds, [this](const DelayExecuter::Parameters&) { object().Destroy(); });
+}
+
+OneButtonTank* OneButtonTank::PointBlankRival() const {
+    RayHit pressed = MuzzleContact();
+    if (!pressed) return nullptr;
+    OneButtonTank* rival = TankProjectile::TankOf(pressed.object);
+    return rival && rival->IsPlaying() && !rival->Shielded() && rival->team != team ? rival : nullptr;
+}
+
 // ---------------------------------------------------------------- motion
+
+void OneButtonTank::SetUpSeat(Button* button, Label* score, PLAYER p, TEAM t, bool bot, DIFFICULTY_LEVEL level) {
+    player = p;
+    team = t;
+    isBOT = bot;
+    botLevel = level;
+    scoreText = score;
+    if (score)
+        if (Object* holder = score->object().Parent()) holder->SetActive(true);
+    shootButton = button;
+    BindButton(button);
+    if (isBOT && button) button->object().SetActive(false);
+}
 
 void OneButtonTank::Play() {
     state = State::PLAYING;
@@ -101,7 +134,29 @@ void OneButtonTank::PressButton() {
         Move();
 }
 
+void OneButtonTank::GrantGrace(float seconds) {
+    graceTimer_ = seconds;
+    if (!shieldRing_) {
+        Object* ring = object().CreateChild("Shield");
+        auto* look = ring->AddComponent<ShapeRenderer>();
+        look->sortingLayer = TankLook::kTankLayer + 2;
+        look->SetShape(Shape::Ring(0.62f, 0.54f, SeatStyle::Of(int(player)).light));
+        shieldRing_ = look;
+    }
+    StepGrace(0);
+}
+
+// The ring blinks faster as the grace runs out.
+void OneButtonTank::StepGrace(float dt) {
+    graceTimer_ = std::max(0.0f, graceTimer_ - dt);
+    ShapeRenderer* ring = shieldRing_.Get();
+    if (!ring) return;
+    ring->visible = Shielded();
+    ring->alpha = 0.55f + 0.45f * std::cos(graceTimer_ * 12);
+}
+
 void OneButtonTank::Update() {
+    StepGrace(time().deltaTime);
     if (state != State::PLAYING) {
         StopMovement();
         return;
@@ -183,6 +238,51 @@ void OneButtonTank::Wreck() {
 
 void OneButtonTank::Explode(float scale) {
     TankExplosion::Spawn(scene(), explosionKey, explosionPrefab, object().Parent(), object().Position(), {scale, scale});
+}
+
+// ---------------------------------------------------------------- bot
+
+void OneButtonTank::DrawBotFigures() {
+    Random& rng = engine().random();
+    movingTime_AI = rng.Range(2.0f, 4.0f);
+    rotateTime_AI = rng.Range(2.0f, 4.0f);
+    switch (botLevel) {
+        case DIFFICULTY_LEVEL::EASY: shootRayTime_AI = 0.5f; break;
+        case DIFFICULTY_LEVEL::MEDIUM: shootRayTime_AI = 0.3f; break;
+        case DIFFICULTY_LEVEL::HARD: shootRayTime_AI = 0.2f; break;
+    }
+}
+
+float OneButtonTank::BotClearance() const {
+    return notDrivenTimer_AI >= kBotStuckSeconds ? minDistanceToMove * kBotStuckClearance : minDistanceToMove;
+}
+
+void OneButtonTank::HandleAILogic_v2() {
+    float dt = time().deltaTime;
+    Random& rng = engine().random();
+    notDrivenTimer_AI = movementState == MovementState::MOVE ? 0 : notDrivenTimer_AI + dt;
+    if (movementState == MovementState::MOVE) {
+        movingTimer_AI += dt;
+        if (movingTimer_AI >= movingTime_AI || !CanMove()) {
+            movingTimer_AI = 0;
+            movingTime_AI = rng.Range(botDriveMin, botDriveMax);
+            rotateTimer_AI = 0;
+            ReleaseButton();
+        }
+    } else if (movementState == MovementState::ROTATE) {
+        shootRayTimer += dt;
+        if (shootRayTimer >= shootRayTime_AI) {
+            shootRayTimer = 0;
+            BotLookOut();
+        }
+        rotateTimer_AI += dt;
+        if (rotateTimer_AI >= rotateTime_AI) {
+            rotateTimer_AI = 0;
+            rotateTime_AI = rng.Range(0.5f, 3.0f);
+            movingTimer_AI = 0;
+            PressButton();
+        }
+    }
 }
 
 }  // namespace cp

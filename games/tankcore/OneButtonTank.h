@@ -13,6 +13,7 @@
 #include "platform/physics/RayHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/Template.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -28,8 +29,11 @@ public:
     enum class State : int32_t { READY = 0, PLAYING = 1, DIED = 2 };
     enum class MovementState : int32_t { ROTATE = 0, FIRE = 1, MOVE = 2, STOP = 3 };
     using TEAM = GameMaster::TEAM;
+    using DIFFICULTY_LEVEL = GameMaster::DIFFICULTY_LEVEL;
 
     static constexpr float kSpeedLimit = 5;
+    // A tank back at its start point can't be hit this long; a ring shows it.
+    static constexpr float kRespawnGrace = 1.5f;
     static constexpr float kDriveAngularDrag = 10000;
     static constexpr const char* kTag = "Player";
 
@@ -59,8 +63,26 @@ public:
     float delayAfterFire_NextMove_TIMER = 0;
     float delayStopAfterMove_NextRotate_Time = 0.4f;
     float delayStopAfterMove_NextRotate_TIMER = 0;
+    DelayExecuter delayExecuter{this};
 
+    // --- the bot both games share: it turns a while, looks along its barrel now
+    // and then, and drives a while; each game says what it looks for.
+    DIFFICULTY_LEVEL botLevel = DIFFICULTY_LEVEL::EASY;
+    float movingTime_AI = 2, movingTimer_AI = 0;
+    float rotateTime_AI = 2, rotateTimer_AI = 0;
+    float shootRayTime_AI = 0.5f, shootRayTimer = 0;
+    float minDistanceToMove = 1.5f;
+    // A bot that has not driven for this long settles for less room ahead, so no pocket holds it.
+    static constexpr float kBotStuckSeconds = 4;
+    static constexpr float kBotStuckClearance = 0.4f;
+    float notDrivenTimer_AI = 0;
+    float botDriveMin = 1, botDriveMax = 3;  // seconds of each drive, drawn afresh
+
+    // The seat's part of a new tank: its button (hidden for a bot), score and side.
+    void SetUpSeat(Button* button, Label* score, PLAYER p, TEAM t, bool bot, DIFFICULTY_LEVEL level);
     void Play();
+    void GrantGrace(float seconds);
+    bool Shielded() const { return graceTimer_ > 0; }
     void Rotate();
     void Move();
     void StopMovement();
@@ -80,6 +102,8 @@ public:
     // (empty when it is in the open). A ray starting there would pass through
     // it, so the bots' rays look here first.
     RayHit MuzzleContact() const;
+    // A playing rival the muzzle is pressed into: a shot there cannot miss.
+    OneButtonTank* PointBlankRival() const;
 
     void Awake() override;
     void Update() override;
@@ -97,18 +121,30 @@ protected:
     // The hull goes black and the lights go out; tracks and the seat's mark stay.
     void Wreck();
     void Explode(float scale = 1);
+    // The wreck goes after `seconds`; the wait dies with the tank, so nothing of it outlives the game.
+    void RemoveAfter(float seconds);
 
     virtual bool HasAmmo() const = 0;
     virtual void Fire() = 0;
     virtual void CalculateBulletLogic() = 0;
-    virtual void HandleAILogic_v2() = 0;
+    void HandleAILogic_v2();
     // The bot's timings, drawn each time a bot tank starts to play.
-    virtual void DrawBotFigures() {}
+    virtual void DrawBotFigures();
+    // Whether the way ahead is open enough to drive.
+    virtual bool CanMove() const = 0;
+    // The room ahead a bot wants before it drives.
+    float BotClearance() const;
+    // A look along the barrel; a rival (or anything worth it) in sight starts a shot.
+    virtual void BotLookOut() = 0;
 
 private:
     void StepMovementState(float dt);
     void UnbindButton();
 
+    void StepGrace(float dt);
+
+    float graceTimer_ = 0;
+    Handle<ShapeRenderer> shieldRing_;
     Handle<Button> boundButton_;
     Event<>::Token pressToken_ = 0, releaseToken_ = 0;
 };

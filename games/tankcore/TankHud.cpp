@@ -128,6 +128,19 @@ TankHud::MapSelection TankHud::BuildMapSelection(Object& canvas, const std::arra
     return out;
 }
 
+TankHud::SeatParts TankHud::WireSeat(TankArenaMaster& game, Object& root, Object& canvas, int seat, Template tank) {
+    SeatParts parts = BuildSeat(canvas, seat);
+    TankArenaMaster::SeatWiring& wiring = game.tankSeats[size_t(seat)];
+    wiring.playerPrefab = std::move(tank);
+    Object* point = root.CreateChild(std::string(SeatStyle::Of(seat).name) + " Point");
+    point->SetLocalPosition(StartPoint(seat));
+    wiring.playerPoint = point;
+    wiring.fireButton = parts.fireButton;
+    game.seats[size_t(seat)].control = &parts.fireButton->object();
+    game.seats[size_t(seat)].scoreText = parts.scoreText;
+    return parts;
+}
+
 Vec2 TankHud::StartPoint(int seat) {
     const Vec2 points[] = {{-6.8f, -2.4f}, {6.8f, 2.4f}, {6.8f, -2.4f}, {-6.8f, 2.4f}};
     return points[SeatStyle::Valid(seat) ? seat : 0];
@@ -138,10 +151,7 @@ void TankHud::BuildClocksAndMapChoice(TankArenaMaster& game, Object& canvas, con
     game.topTimerText = BuildClock(canvas, true);
     MapSelection selection = BuildMapSelection(canvas, thumbnails);
     game.mapSelectionPanelTrans = selection.panel;
-    game.map1Button = selection.buttons[0];
-    game.map2Button = selection.buttons[1];
-    game.map3Button = selection.buttons[2];
-    game.map4Button = selection.buttons[3];
+    for (size_t i = 0; i < 4; ++i) game.mapButtons[i] = selection.buttons[i];
 }
 
 }  // namespace cp

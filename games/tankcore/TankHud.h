@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Template.h"
 #include <array>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
 
     static Canvas* BuildCanvas(Object& gameRoot);
     static SeatParts BuildSeat(Object& canvas, int seat);
+    // A seat's controls, score and start point, wired into the game; the parts for its own gauges.
+    static SeatParts WireSeat(TankArenaMaster& game, Object& root, Object& canvas, int seat, Template tank);
     // An element of the seat's strip at `pos` of the seat's frame as seen from BLUE's corner.
     static Object* Place(const SeatParts& seat, const std::string& name, Vec2 pos, Vec2 size);
     // A gauge: a dark track under a fill of `fill`, filled from the button's side.

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Box2DBridge.h"
 #include "platform/core/Object.h"
@@ -10,6 +11,14 @@
 #include "platform/draw/ShapeBuilder.h"
 
 namespace cp {
+
+namespace {
+
+bool Vanished(Vec2 scale) { return std::min(std::abs(scale.x), std::abs(scale.y)) < Collider::kVanishingScale; }
+
+bool Close(float a, float b) { return std::abs(a - b) <= 1e-4f * std::max(1.0f, std::abs(b)); }
+
+}  // namespace
 
 namespace {
 
@@ -60,10 +69,12 @@ void Collider::Attach() {
     attached_ = true;
     World().Register(*this);
 
-    const Object& frame = rigidbody_ ? rigidbody_->object() : object();
-    Affine toBody = BodyFrame(frame).Inverse() * object().LocalToWorld() * Affine::TRS(offset_, 0, {1, 1});
-    ShapeBuilder builder(*body_, FixtureDef(), toBody, fixtures_);
-    AddShapes(builder);
+    builtToBody_ = ToBody();
+    builtScale_ = object().LossyScale();
+    if (!Vanished(builtScale_)) {
+        ShapeBuilder builder(*body_, FixtureDef(), builtToBody_, fixtures_);
+        AddShapes(builder);
+    }
     manyShapes_ = fixtures_.size() > 1 || (fixtures_.size() == 1 && fixtures_[0]->GetShape()->GetChildCount() > 1);
     if (rigidbody_) rigidbody_->ShapesChanged();
 }
@@ -98,6 +109,67 @@ void Collider::Rebuild() {
     if (!attached_) return;
     Detach();
     Attach();
+}
+
+Affine Collider::ToBody() const {
+    const Object& frame = rigidbody_ ? rigidbody_->object() : object();
+    return BodyFrame(frame).Inverse() * object().LocalToWorld() * Affine::TRS(offset_, 0, {1, 1});
+}
+
+void Collider::FollowScale() {
+    if (!attached_) return;
+    Vec2 now = object().LossyScale();
+    if (Close(now.x, builtScale_.x) && Close(now.y, builtScale_.y)) return;
+    // From the shapes as built to where they belong now: in place when that is only a resize.
+    Affine toBody = ToBody();
+    Affine change = toBody * builtToBody_.Inverse();
+    bool resize = !Vanished(now) && !Vanished(builtScale_) && change.a > 0 && Close(change.a, change.d) &&
+                  Close(change.b, 0) && Close(change.c, 0);
+    if (!resize) {
+        Rebuild();
+        return;
+    }
+    ResizeInPlace(change);
+    builtToBody_ = toBody;
+    builtScale_ = now;
+}
+
+void Collider::ResizeInPlace(const Affine& change) {
+    float k = change.a;
+    auto scaled = [&](const b2Vec2& v) { return ToB2(change.Apply(FromB2(v))); };
+    for (b2Fixture* f : fixtures_) {
+        b2Shape* shape = f->GetShape();
+        switch (shape->GetType()) {
+            case b2Shape::e_circle: {
+                auto* c = static_cast<b2CircleShape*>(shape);
+                c->m_p = scaled(c->m_p);
+                c->m_radius *= k;
+                break;
+            }
+            case b2Shape::e_polygon: {
+                auto* p = static_cast<b2PolygonShape*>(shape);
+                for (int i = 0; i < p->m_count; ++i) p->m_vertices[i] = scaled(p->m_vertices[i]);
+                p->m_centroid = scaled(p->m_centroid);
+                break;
+            }
+            case b2Shape::e_edge: {
+                auto* e = static_cast<b2EdgeShape*>(shape);
+                for (b2Vec2* v : {&e->m_vertex0, &e->m_vertex1, &e->m_vertex2, &e->m_vertex3}) *v = scaled(*v);
+                break;
+            }
+            case b2Shape::e_chain: {
+                auto* c = static_cast<b2ChainShape*>(shape);
+                for (int i = 0; i < c->m_count; ++i) c->m_vertices[i] = scaled(c->m_vertices[i]);
+                c->m_prevVertex = scaled(c->m_prevVertex);
+                c->m_nextVertex = scaled(c->m_nextVertex);
+                break;
+            }
+            default: break;
+        }
+    }
+    // The broad phase learns the new extents, the body its new mass.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+    if (rigidbody_) rigidbody_->ShapesChanged();
 }
 
 void Collider::Refilter() {

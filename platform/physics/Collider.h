@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/base/Affine.h"
 #include "platform/physics/BodyLink.h"
 #include "platform/core/Component.h"
 #include "platform/physics/PhysicsMaterial.h"
@@ -18,12 +19,17 @@ class ShapeBuilder;
 
 // A shape in the physics world. It moves with the nearest Rigidbody on its
 // object or an ancestor; without one it is static where its object stands.
-// Sizes are in the object's local units: the object's world scale and the
-// collider's place relative to its body are taken when the shapes are built,
-// so call Rebuild after changing the scale or moving it within its body.
+// Sizes are in the object's local units, so the shapes follow the object's
+// scale: a uniform change resizes them in place (contacts go on), any other
+// rebuilds them, and an object scaled to nearly nothing has no shapes at all.
+// Its place relative to its body is taken when the shapes are built, so call
+// Rebuild after moving it within its body.
 // Its layer is its object's `layer`, read at every step.
 class Collider : public Component {
 public:
+    // Below this world scale an object's shapes are gone.
+    static constexpr float kVanishingScale = 0.02f;
+
     ~Collider() override;
 
     bool IsTrigger() const { return trigger_; }
@@ -68,6 +74,11 @@ private:
     // Removes the shapes without telling the body, which is going away.
     void DetachShapes();
     void ForgetFixture(b2Fixture* fixture);
+    // Called before each step: the shapes take the object's current scale.
+    void FollowScale();
+    // The shapes' frame in their body's frame, as they would be built now.
+    Affine ToBody() const;
+    void ResizeInPlace(const Affine& change);
     void Refilter();
     void RefreshLayer();
     bool ParentChanged() const;
@@ -89,7 +100,9 @@ private:
     bool manyShapes_ = false;
     int layer_ = 0;
     Object* builtUnder_ = nullptr;
-    size_t index_ = 0;  // in the world's list
+    Vec2 builtScale_{1, 1};  // the object's world scale the shapes have
+    Affine builtToBody_;
+    size_t index_ = 0;       // in the world's list
 };
 
 }  // namespace cp

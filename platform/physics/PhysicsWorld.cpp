@@ -246,12 +246,14 @@ void PhysicsWorld::BuildJoints() {
 }
 
 void PhysicsWorld::RefreshColliders() {
-    std::vector<Collider*> moved;
+    std::vector<Collider*> moved, others;
     for (Collider* c : colliders_) {
         c->RefreshLayer();
-        if (c->ParentChanged()) moved.push_back(c);
+        (c->ParentChanged() ? moved : others).push_back(c);
     }
+    // Both may rebuild shapes, which changes the list.
     for (Collider* c : moved) c->RefreshAttachment();
+    for (Collider* c : others) c->FollowScale();
 }
 
 void PhysicsWorld::PushPoses(float dt) {

@@ -1,0 +1,85 @@
+// The round base on a bare game: the guide panel that opens some games, and
+// the single report however the round is asked to end.
+#include "PartyGameFixture.h"
+#include "games/common/PartyGame.h"
+#include "games/common/TableOverlay.h"
+#include "platform/overlay/Button.h"
+
+using namespace cp;
+
+namespace {
+
+class GuideGame : public PartyGame<GuideGame> {
+public:
+    int plays = 0;
+    void PlayGame() override {
+        ++plays;
+        PartyGameMaster::PlayGame();
+    }
+
+protected:
+    void BeginGame() override { BeginWithGuide(); }
+    void CreatePlayer(PLAYER) override {}
+};
+
+void BuildGuideGame(Object& root) {
+    auto* game = root.AddComponent<GuideGame>();
+    Object* canvas = TableOverlay::MakeCanvas(root);
+    TableOverlay::Guide guide = TableOverlay::GuideCard(*canvas, "How to play", {"Press to jump"});
+    game->guidePanelTrans = guide.panel;
+    game->closeGuidePanelButton = guide.closeButton;
+}
+
+class PartyGameMasterTest : public PartyGameFixture {
+protected:
+    // Any registered name will do: the fixture plays this template under it.
+    PartyGameMasterTest() : PartyGameFixture(GAME_NAME::PONG, BuildGuideGame) {}
+
+    GuideGame* game = nullptr;
+    void Open() {
+        Seats(GameMaster::PLAYER_MODE::TWO_PLAYER, 0);
+        Create();
+        game = GuideGame::Instance;
+        ASSERT_NE(game, nullptr);
+        Seconds(0.2f);
+        ASSERT_TRUE(game->guidePanelTrans->ActiveSelf()) << "the guide is up before anything plays";
+    }
+};
+
+TEST_F(PartyGameMasterTest, TheGuideClosesByItsButtonOrAfterThreeSecondsAndTheGameStartsOnce) {
+    for (bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "button" : "timer");
+        Fresh();
+        Open();
+        EXPECT_EQ(game->plays, 0);
+        if (byButton) {
+            game->closeGuidePanelButton->onClick();
+            EXPECT_EQ(game->plays, 1) << "closing starts the game at once";
+        } else {
+            Seconds(2.5f);
+            EXPECT_EQ(game->plays, 0);
+            Seconds(0.7f);
+            EXPECT_EQ(game->plays, 1);
+        }
+        EXPECT_FALSE(game->guidePanelTrans->ActiveSelf());
+        Seconds(4);
+        game->HideGuidePanel();
+        EXPECT_EQ(game->plays, 1) << "the later timer or tap finds the guide closed";
+    }
+}
+
+TEST_F(PartyGameMasterTest, EndingTheRoundTwiceReportsOnce) {
+    int reports = 0;
+    gm->onRoundReported.Add([&](const PlayerScoreList&, const GameMaster::ReportingGame&) { ++reports; });
+    Open();
+    game->closeGuidePanelButton->onClick();
+    Seconds(2.5f);
+    ASSERT_TRUE(game->IsPlaying());
+    game->EndSubRound();
+    game->EndSubRound();
+    game->EndRound();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(device().vibrations.size(), 1u);
+}
+
+}  // namespace
