@@ -48,10 +48,7 @@ void ChaosMonkey::Start() {
 void ChaosMonkey::Update() {
     if (!run || !Input()) return;
     run->elapsed += time().unscaledDeltaTime;
-    if (run->finishing) {
-        if (run->elapsed > run->seconds + kMostFinishSeconds) Conclude("the run did not end");
-        return;
-    }
+    if (run->finishing) return;
     if (run->elapsed >= run->seconds) {
         Finish();
         return;
@@ -202,12 +199,16 @@ void ChaosMonkey::Conclude(const std::string& failure) {
     if (run->concluded) return;
     run->concluded = true;
     if (run->failure.empty()) run->failure = failure;
-    if (!run->failure.empty()) Log::Error("chaos FAILED: " + run->failure);
-    std::printf("chaos summary: seconds=%.0f seed=%llu presses=%d result=%s%s\n", run->seconds,
-                static_cast<unsigned long long>(run->seed), run->presses, run->failure.empty() ? "ok" : "FAILED: ",
-                run->failure.c_str());
-    std::fflush(stdout);
+    PrintSummary(*run);
     engine().Quit(run->failure.empty() ? 0 : 1);
+}
+
+void ChaosMonkey::PrintSummary(const Run& run) {
+    if (!run.failure.empty()) Log::Error("chaos FAILED: " + run.failure);
+    std::printf("chaos summary: seconds=%.0f seed=%llu presses=%d result=%s%s\n", run.seconds,
+                static_cast<unsigned long long>(run.seed), run.presses, run.failure.empty() ? "ok" : "FAILED: ",
+                run.failure.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace cp

@@ -32,10 +32,13 @@ public:
         std::string failure;
     };
 
-    // Going home takes a second; a run still going this long after its time never ends.
-    static constexpr double kMostFinishSeconds = 60;
+    // Going home takes a second; a run still going this long after its time never ends by itself.
+    static constexpr float kMostFinishSeconds = 60;
 
     Run* run = nullptr;
+
+    // The one line a run ends with (and its failure, if any, on the error log).
+    static void PrintSummary(const Run& run);
 
     void Start() override;
     void Update() override;

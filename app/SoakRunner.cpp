@@ -41,6 +41,11 @@ void SoakRunner::Start() {
 // The frame clock: fixed frames in a headless run, whatever a game does to the time scale.
 double SoakRunner::Now() const { return scene().clock().unscaledTime; }
 
+float SoakRunner::RoundBoundOf(GAME_NAME game) {
+    const GameInfo* info = GameRegistry::Info(game);
+    return info ? info->RoundBound() : GameInfo{}.clocklessBound;
+}
+
 SoakRunner::Counts SoakRunner::Measure() const {
     return {scene().ObjectCount(), scene().scheduler().TimerCount(), scene().scheduler().RoutineCount()};
 }
@@ -74,7 +79,8 @@ Routine SoakRunner::Run() {
 Routine SoakRunner::PlayOneMatch() {
     SetUpMatch();
     matchSince_ = Now();
-    double bound = double(gm_->selectedGameList.size()) * (longestRound + kBetweenRounds) + kBetweenRounds;
+    double bound = kBetweenRounds;
+    for (GAME_NAME g : gm_->selectedGameList) bound += RoundBoundOf(g) + kBetweenRounds;
     while (!MatchOver() && failure_.empty()) {
         WatchGame();
         if (Now() - matchSince_ > bound) Fail("the match never ended");
@@ -128,14 +134,17 @@ void SoakRunner::WatchGame() {
         watched_ = active;
         reportsOfWatched_ = 0;
         roundReported_ = false;
-        watchedSince_ = Now();
+        watchedSince_ = time().time;
+        const auto& list = gm_->selectedGameList;
+        size_t index = size_t(gm_->currGameIndex);
+        watchedBound_ = index < list.size() ? RoundBoundOf(list[index]) : GameInfo{}.clocklessBound;
         const Clock& c = scene().clock();
         if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
             Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
                  std::to_string(c.fixedDeltaTime));
     }
-    if (watched_ && !roundReported_ && Now() - watchedSince_ > longestRound)
-        Fail(watched_->name + " never reported its round");
+    if (watched_ && !roundReported_ && time().time - watchedSince_ > watchedBound_)
+        Fail(watched_->name + " never reported its round (" + std::to_string(int(watchedBound_)) + " s bound)");
 }
 
 void SoakRunner::OnReport(const PlayerScoreList& scores, const GameMaster::ReportingGame& game) {

@@ -18,9 +18,7 @@ public:
     int matches = 1;
     // Printed with every failure, so the run can be played again.
     uint64_t seed = 0;
-    // Longer than any round lasts, countdowns and guide panels included (seconds of the frame clock).
-    float longestRound = 240;
-    // What a game of a match takes besides its round: result, plus-points, curtain.
+    // What a game of a match takes besides its round (result, plus-points, curtain), in frame time.
     static constexpr float kBetweenRounds = 40;
 
     void Start() override;
@@ -44,11 +42,14 @@ private:
     void PrintSummary() const;
     std::string Describe() const;
     double Now() const;
+    // Game time within which a round of that game is reported.
+    static float RoundBoundOf(GAME_NAME game);
 
     GameMaster* gm_ = nullptr;
     Handle<Object> watched_;
     int reportsOfWatched_ = 0;
     double watchedSince_ = 0;
+    float watchedBound_ = 0;
     double matchSince_ = 0;
     long peakMemoryAtStartKb_ = 0;
     bool roundReported_ = false;

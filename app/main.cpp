@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,8 @@ int Run(cp::CommandLine cl) {
     options.screenshotPath = cl.screenshot;
     options.at = cl.screenshot.empty() ? cl.seconds : cl.screenshotAt;
     options.quitAt = cl.seconds;
+    // A chaos run stopped by this bound never ended by itself.
+    if (cl.chaos > 0) options.quitAt = std::max(cl.seconds, cl.chaos + cp::ChaosMonkey::kMostFinishSeconds);
     if (cl.headless && cl.seconds <= 0 && cl.screenshot.empty()) options.at = 1e7f;  // until the program quits
 
     cp::ChaosMonkey::Run chaos;
@@ -101,6 +104,11 @@ int Run(cp::CommandLine cl) {
     app.renderer().SetOverlay(cp::OverlayRenderer::Draw);
     engine.LoadScene(first);
     int code = app.Run();
+    if (cl.chaos > 0 && !engine.QuitRequested()) {
+        chaos.failure = "the run did not end";
+        cp::ChaosMonkey::PrintSummary(chaos);
+        return 1;
+    }
     return code != 0 ? code : engine.ExitCode();
 }
 

@@ -218,8 +218,7 @@ void GameMaster::InitiateGame(GAME_NAME game) {
     Log::Info(std::string("InitiateGame :") + GameNameText(game));
     scene().physics().SetGravity({0, -9.81f});
     // A game destroyed in its slow motion must not leave the next one slow.
-    scene().clock().timeScale = 1;
-    scene().clock().fixedDeltaTime = kDefaultFixedStep;
+    ResumeGames();
     if (Camera* cam = mainCam.Get()) cam->orthographicSize = 5;
     onCurtainWanted(true, kCurtainClosedAfter);
     After(kCurtainClosedAfter, [this, game] {
@@ -371,9 +370,11 @@ void GameMaster::RequestPlayNextGame() {
     }
 }
 
+// Home: the match stops where it is, and no slow motion or pause of its game stays behind.
 void GameMaster::EndGames() {
     BeginMatch();
     DestroyCurrentGame();
+    ResumeGames();
     onMatchLeft();
 }
 

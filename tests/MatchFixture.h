@@ -91,7 +91,7 @@ protected:
 
     void TearDown() override {
         for (auto g : games) cp::GameRegistry::Unregister(g);
-        for (auto& [g, t] : realGames_) cp::GameRegistry::Register(g, t);
+        for (auto& [g, info] : realGames_) cp::GameRegistry::Register(g, info);
         realGames_.clear();
         cp::Log::SetSink(oldSink_);
         std::filesystem::remove_all(dataDir);
@@ -100,11 +100,17 @@ protected:
     // Puts the stand-ins in the registry and builds the main scene.
     void Start() {
         for (auto g : cp::GameRegistry::Games()) {
-            realGames_.push_back({g, *cp::GameRegistry::Find(g)});
+            realGames_.push_back({g, *cp::GameRegistry::Info(g)});
             cp::GameRegistry::Unregister(g);
         }
         for (auto g : games) cp::GameRegistry::Register(g, [](cp::Object& root) { root.AddComponent<FakeGame>(); });
         engine.LoadScene("Game");
+    }
+
+    // Puts a real game in the registry, beside or in place of the stand-ins.
+    void UseRealGame(cp::GAME_NAME game) {
+        for (auto& [g, info] : realGames_)
+            if (g == game) cp::GameRegistry::Register(g, info);
     }
 
     // Reloading the main scene restarts the driver, as returning from another scene does.
@@ -141,5 +147,5 @@ private:
 
     bool startInSetUp_;
     cp::Log::Sink oldSink_;
-    std::vector<std::pair<cp::GAME_NAME, cp::Template>> realGames_;
+    std::vector<std::pair<cp::GAME_NAME, cp::GameInfo>> realGames_;
 };
