@@ -10,6 +10,20 @@
 #include <string>
 #include <vector>
 
+// A folder of its own for one test, gone afterwards.
+class ScratchDir {
+public:
+    ScratchDir() {
+        char tmpl[] = "/tmp/cp-program-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~ScratchDir() { std::filesystem::remove_all(path); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string path;
+};
+
 // The real program run as a player's session or a script runs it: its exit
 // status and what it printed on each stream.
 struct ProgramRun {

@@ -15,12 +15,8 @@
 // Runs the real program headless, as a player's session would run it.
 class ProgramTest : public ::testing::Test {
 protected:
-    std::string dataDir;
-    void SetUp() override {
-        char tmpl[] = "/tmp/cp-program-XXXXXX";
-        dataDir = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    ScratchDir scratch;
+    const std::string& dataDir = scratch.path;
 
     // Exit status and everything the program printed.
     int Run(const std::string& args, std::string& out) {

@@ -2,8 +2,6 @@
 // what only shows after hours: a ctest case per seed, so they run side by side.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,19 +32,14 @@ std::vector<LongRun> Chaos() {
 
 class LongRunTest : public testing::TestWithParam<LongRun> {
 protected:
-    std::string dataDir;
-    void SetUp() override {
-        char tmpl[] = "/tmp/cp-long-XXXXXX";
-        dataDir = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    ScratchDir scratch;
 };
 
 }  // namespace
 
 // A failing run says how to play it again: its set-up and seed are in what it printed.
 TEST_P(LongRunTest, EndsCleanlyWithNothingLeftBehind) {
-    ProgramRun run = ProgramRun::Finish(dataDir, "--headless --data " + dataDir + " " + GetParam().args);
+    ProgramRun run = ProgramRun::Finish(scratch.path, "--headless --data " + scratch.path + " " + GetParam().args);
     std::vector<std::string> out = ProgramRun::Lines(run.out);
     std::string last = out.empty() ? "" : out.back();
     EXPECT_EQ(run.status, 0) << last << "\n" << run.err;
