@@ -14,7 +14,8 @@ void AdsManager_V2::Awake() {
 void AdsManager_V2::Start() {
     if (!IsTheInstance()) return;
     lastTimeShowFullScreenAds = Now();
-    initToken_ = service->onInitialized.Add([this](bool ok, const std::string& error) { OnInitialized(ok, error); });
+    initToken_ =
+        service->onInitialized.Add(*this, [this](bool ok, const std::string& error) { OnInitialized(ok, error); });
     InitializeForAge(engine().settings().GetInt(AdPrivacy::kAgeKey, AdPrivacy::kDefaultAge));
 }
 
@@ -51,8 +52,9 @@ void AdsManager_V2::SubscribeFullScreenNotifications() {
     }
     Subscribe(AdFormat::REWARDED_INTERSTITIAL);
     Subscribe(AdFormat::APP_OPEN);
-    service->onViewLoaded.Add([](AdViewId) { Log::Info("Native ad loaded"); });
+    service->onViewLoaded.Add(*this, [](AdViewId) { Log::Info("Native ad loaded"); });
     service->onViewLoadFailed.Add(
+        *this,
         [](AdViewId, const std::string& error) { Log::Info("Native ad failed to load with error code: " + error); });
 }
 
@@ -61,45 +63,45 @@ void AdsManager_V2::Subscribe(AdFormat f) {
     static constexpr const char* names[] = {"InterstitialAd", "RewardedAd", "RewardedInterstitialAd", "AppOpenAd"};
     std::string name = names[int(f)];
     AdNotifications& n = Of(f);
-    n.loaded.Add([this, name] { Note(name + " loaded"); });
-    n.loadFailed.Add([this, name](const std::string& e) { Note(name + " failed to load: " + e); });
-    n.opening.Add([this, name] { Note(name + " opening"); });
-    n.opened.Add([this, name, f] {
+    n.loaded.Add(*this, [this, name] { Note(name + " loaded"); });
+    n.loadFailed.Add(*this, [this, name](const std::string& e) { Note(name + " failed to load: " + e); });
+    n.opening.Add(*this, [this, name] { Note(name + " opening"); });
+    n.opened.Add(*this, [this, name, f] {
         if (f == AdFormat::INTERSTITIAL)
             Log::Info(name + " opened");
         else
             Note(name + " opened");
     });
-    n.openFailed.Add([this, name](const std::string& e) { Note(name + " failed to open: " + e); });
-    n.closed.Add([this, name] { Note(name + " closed"); });
+    n.openFailed.Add(*this, [this, name](const std::string& e) { Note(name + " failed to open: " + e); });
+    n.closed.Add(*this, [this, name] { Note(name + " closed"); });
     switch (f) {
         case AdFormat::INTERSTITIAL:
-            n.closed.Add([this] { LoadInterstitialAd(); });
+            n.closed.Add(*this, [this] { LoadInterstitialAd(); });
             break;
         case AdFormat::REWARDED:
-            n.earned.Add([this] {
+            n.earned.Add(*this, [this] {
                 Note("RewardedAd earned");
                 canEarnAdsReward = true;
                 RewardAds_EarnedEvent();
             });
-            n.closed.Add([this] {
+            n.closed.Add(*this, [this] {
                 RewardAds_ClosedEvent();
                 canEarnAdsReward = false;
                 LoadRewardAd();
             });
-            n.loaded.Add([this] { RewardAds_LoadedEvent(); });
-            n.loadFailed.Add([this](const std::string&) { RewardAds_LoadFailedEvent(); });
-            n.openFailed.Add([this](const std::string&) {
+            n.loaded.Add(*this, [this] { RewardAds_LoadedEvent(); });
+            n.loadFailed.Add(*this, [this](const std::string&) { RewardAds_LoadFailedEvent(); });
+            n.openFailed.Add(*this, [this](const std::string&) {
                 delayExecuter.Execute(kRewardRetrySeconds, [this](const DelayExecuter::Parameters&) { LoadRewardAd(); });
             });
             break;
         case AdFormat::REWARDED_INTERSTITIAL:
-            n.closed.Add([this] { LoadRewardedInterstitialAds(); });
-            n.openFailed.Add([this](const std::string&) { LoadRewardedInterstitialAds(); });
+            n.closed.Add(*this, [this] { LoadRewardedInterstitialAds(); });
+            n.openFailed.Add(*this, [this](const std::string&) { LoadRewardedInterstitialAds(); });
             break;
         case AdFormat::APP_OPEN:
-            n.openFailed.Add([this](const std::string&) { LoadAppOpenAds(); });
-            n.loaded.Add([this] {
+            n.openFailed.Add(*this, [this](const std::string&) { LoadAppOpenAds(); });
+            n.loaded.Add(*this, [this] {
                 if (showAdOpenAds) ShowAppOpenAds("");
             });
             break;

@@ -5,6 +5,7 @@
 #include "match/GameMaster.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/RenderBackend.h"
 #include "platform/base/Log.h"
 #include "platform/core/Object.h"
 #include "platform/overlay/OverlayFrame.h"

@@ -102,9 +102,9 @@ void BuildSeparateGame(Scene& s, const std::string& title) {
     img->shadow = true;
     Text(home, "Home", 56, {});
     AddLoader(s, canvas);
-    button->onClick += [] {
+    button->onClick.Add(*button, [] {
         if (LoadScene::Instance) LoadScene::Instance->Load("Game");
-    };
+    });
     BuildCurtain(s);
     s.CreateObject("Opener")->AddComponent<OpenCurtain>();
 }

@@ -31,9 +31,7 @@ void SoakRunner::Start() {
         return;
     }
     gm_->demoMode = true;
-    gm_->onRoundReported += [self = Handle<SoakRunner>(this)](const PlayerScoreList& s, const GameMaster::ReportingGame& g) {
-        if (self) self->OnReport(s, g);
-    };
+    gm_->onRoundReported.Add(*this, [this](const PlayerScoreList& s, const GameMaster::ReportingGame& g) { OnReport(s, g); });
     began_ = std::chrono::steady_clock::now();
     StartRoutine(Run());
 }

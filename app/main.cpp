@@ -12,7 +12,7 @@
 #include "app/QuitOnSignal.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/input/InputRouter.h"
 #include "platform/overlay/OverlayRenderer.h"
 #include "platform/audio/RecordingAudioBackend.h"
@@ -61,7 +61,7 @@ int Run(cp::CommandLine cl) {
 
     // Declared before the engine, which saves into it while it is torn down.
     ScratchData scratch(cl.headless && cl.dataDir.empty());
-    cp::Engine engine;
+    cp::StandardEngine engine;
     if (!cl.seedGiven) cl.seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     engine.random().Seed(cl.seed);
     std::string dataDir = !cl.dataDir.empty() ? cl.dataDir : scratch.Dir();

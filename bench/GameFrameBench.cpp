@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "match/GameRegistry.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Scene.h"
 
@@ -16,7 +16,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // The main scene playing one game with four bots, past its countdown.
 struct Match {
-    cp::Engine engine;
+    cp::StandardEngine engine;
     explicit Match(cp::GAME_NAME game) {
         std::string dir = "/tmp/cp-bench-data";
         std::filesystem::create_directories(dir);

@@ -3,7 +3,7 @@
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/draw/DrawList.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Joystick.h"
 #include "platform/overlay/Label.h"
@@ -48,7 +48,7 @@ void BuildOverlay(Scene& scene) {
 }
 
 void BM_OverlayCollectAndHitTest(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     BuildOverlay(engine.scene());
     for (auto _ : state) {
         auto items = OverlayTree::Collect(engine.scene());
@@ -59,7 +59,7 @@ BENCHMARK(BM_OverlayCollectAndHitTest);
 
 // A frame in which four fingers go down and move: the routing cost at a busy moment.
 void BM_OverlayRouteFourFingers(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     BuildOverlay(engine.scene());
     auto& input = static_cast<QueuedInputBackend&>(engine.input());
     Viewport view = Viewport::Letterbox(Canvas::kReferenceResolution);
@@ -79,7 +79,7 @@ void BM_OverlayRouteFourFingers(benchmark::State& state) {
 BENCHMARK(BM_OverlayRouteFourFingers);
 
 void BM_OverlayDraw(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     BuildOverlay(engine.scene());
     NullRenderBackend backend;
     DrawList list(backend);

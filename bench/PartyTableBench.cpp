@@ -6,7 +6,7 @@
 #include "app/Scenes.h"
 #include "games/hockey4/Hockey4GameMaster.h"
 #include "games/pong/PongGameMaster.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr size_t kBusyTable = 12;  // about as many balls as a pong round ever l
 // The main scene with one table game and four bots, some seconds into play,
 // with its clock stopped so every measured frame is a frame of play.
 struct TableMatch {
-    cp::Engine engine;
+    cp::StandardEngine engine;
     explicit TableMatch(cp::GAME_NAME game) {
         std::filesystem::create_directories("/tmp/cp-bench-data");
         engine.OpenStorage("/tmp/cp-bench-data");

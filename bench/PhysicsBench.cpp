@@ -7,7 +7,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -121,7 +121,7 @@ void BuildWorld(b2World& world) {
 }
 
 void EngineFrame(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     std::vector<Bumper*> bumpers = BuildScene(engine.scene());
     for (int i = 0; i < kWarmUpSteps; ++i) engine.Tick(kStep);
     for (auto _ : state) engine.Tick(kStep);
@@ -131,7 +131,7 @@ void EngineFrame(benchmark::State& state) {
 }
 
 void EnginePhysicsStep(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     BuildScene(engine.scene());
     for (int i = 0; i < kWarmUpSteps; ++i) engine.Tick(kStep);
     for (auto _ : state) engine.scene().physics().Step(kStep);

@@ -2,7 +2,7 @@
 
 #include "platform/draw/Camera.h"
 #include "platform/draw/DrawList.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/draw/NullRenderBackend.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -54,7 +54,7 @@ void BM_DrawListMixedShapes(benchmark::State& state) {
 BENCHMARK(BM_DrawListMixedShapes);
 
 void BM_WorldFrameOfShapeRenderers(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     Scene& scene = engine.scene();
     scene.CreateObject("Main Camera")->AddComponent<Camera>();
     for (int i = 0; i < kShapes; ++i) {

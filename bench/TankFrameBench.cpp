@@ -6,7 +6,7 @@
 #include "app/Scenes.h"
 #include "games/tankcore/TankArenaMaster.h"
 #include "match/GameMaster.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/draw/NullRenderBackend.h"
 #include "platform/overlay/OverlayRenderer.h"
 #include "platform/core/Scene.h"
@@ -22,7 +22,7 @@ constexpr int kPlayFrames = 2400;
 
 // The main scene playing a tank game in one arena with four bots, a few seconds into the round.
 struct TankMatch {
-    Engine engine;
+    StandardEngine engine;
     TankArenaMaster* game = nullptr;
 
     TankMatch(GAME_NAME name, int arena) {

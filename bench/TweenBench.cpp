@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -9,7 +9,7 @@ using namespace cp;
 
 // One frame of tweens: every object pulsing for ever, half of them inside sequences.
 static void BM_TweenFrame(benchmark::State& state) {
-    Engine engine;
+    StandardEngine engine;
     Scene& scene = engine.scene();
     TweenManager& tweens = scene.tweens();
     for (int i = 0; i < state.range(0); ++i) {

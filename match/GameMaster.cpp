@@ -10,6 +10,7 @@
 #include "match/GameRegistry.h"
 #include "match/IGameMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/base/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/SaveStore.h"
@@ -269,7 +270,7 @@ RoundContext GameMaster::MakeRoundContext() {
     };
     c.onForceEndRound = [self](const Component& owner, std::function<void()> handler) {
         if (!self) return;
-        self->onForceEndRound.Add([owner = Handle<const Component>(&owner), handler = std::move(handler)] {
+        self->onForceEndRound.Add(owner, [owner = Handle<const Component>(&owner), handler = std::move(handler)] {
             if (owner && !owner->IsDestroyed()) handler();
         });
     };

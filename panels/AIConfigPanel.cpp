@@ -28,7 +28,7 @@ Color AIConfigPanel::LevelColor(DIFFICULTY_LEVEL level) {
 
 void AIConfigPanel::Start() {
     auto press = [this](const Handle<Button>& b, auto fn) {
-        PanelKit::OnClick(b, [this, b, fn] {
+        PanelKit::OnClick(*this, b, [this, b, fn] {
             PanelKit::Sound("click");
             fn();
             if (UIMaster::Instance) UIMaster::Instance->ShowClickEffect(ObjectOf(b));
@@ -38,11 +38,11 @@ void AIConfigPanel::Start() {
     press(increaseTotalBotsButton, [this] { ChangeBots(+1); });
     press(decreaseBotsLevelButton, [this] { ChangeLevel(-1); });
     press(increaseBotsLevelButton, [this] { ChangeLevel(+1); });
-    PanelKit::OnClick(nextButton, [this] {
+    PanelKit::OnClick(*this, nextButton, [this] {
         PanelKit::Sound("click");
         Next();
     });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, backButton, [] {
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::PLAYER_MODE);
     });
 }

@@ -17,10 +17,10 @@ Object* ChampionPanel::TrophyOf(PLAYER p) const {
 
 void ChampionPanel::Start() {
     if (auto* b = ComponentOf<Button>(homeButton))
-        b->onClick += [this] {
+        b->onClick.Add(*this, [this] {
             if (AudioMaster::Instance) AudioMaster::Instance->PlaySound("click");
             OnHomePressed();
-        };
+        });
 }
 
 void ChampionPanel::HideAll() {
@@ -52,7 +52,7 @@ void ChampionPanel::ShowHomeButton() {
     auto* button = h->GetComponent<Button>();
     if (button) button->interactable = false;
     Handle<Button> hb(button);
-    scene().tweens().Scale(h, 1.0f, 1.0f).SetDelay(2.0f).OnComplete([hb] {
+    scene().tweens().Scale(h, 1.0f, 1.0f).SetDelay(2.0f).OnComplete(*this, [hb] {
         if (hb) hb->interactable = true;
     });
 }

@@ -4,6 +4,7 @@
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/base/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -11,16 +12,16 @@
 namespace cp {
 
 void EndMatchPanel::Start() {
-    PanelKit::OnClick(replayButton, [] {
+    PanelKit::OnClick(*this, replayButton, [] {
         PanelKit::Sound("click");
         if (GameMaster::Instance) GameMaster::Instance->ReplayGames();
     });
-    PanelKit::OnClick(homeButton, [] {
+    PanelKit::OnClick(*this, homeButton, [] {
         PanelKit::Sound("click");
         if (GameMaster::Instance) GameMaster::Instance->EndGames();
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
     });
-    PanelKit::OnClick(downloadNowButton, [this] {
+    PanelKit::OnClick(*this, downloadNowButton, [this] {
         if (!promotedGameUrl.empty()) engine().device().OpenUrl(promotedGameUrl);
     });
 }

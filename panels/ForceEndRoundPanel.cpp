@@ -8,7 +8,7 @@
 namespace cp {
 
 void ForceEndRoundPanel::Start() {
-    PanelKit::OnClick(forceEndRoundButton, [] {
+    PanelKit::OnClick(*this, forceEndRoundButton, [] {
         PanelKit::Sound("click");
         if (GameMaster::Instance) GameMaster::Instance->ForceEndRound();
         if (UIMaster::Instance) UIMaster::Instance->HidePanel(UIMaster::PANEL::FORCE_END_ROUND);

@@ -7,7 +7,7 @@
 namespace cp {
 
 void GameSelectButton::Start() {
-    if (Button* b = button.Get()) b->onClick += [this] { onGameSelectButtonClick(this); };
+    if (Button* b = button.Get()) b->onClick.Add(*this, [this] { onGameSelectButtonClick(this); });
     SetCountingText(0);
 }
 

@@ -17,15 +17,15 @@ int32_t GamesToPick() { return UIMaster::Instance ? UIMaster::Instance->totalGam
 }  // namespace
 
 void GameSelectionPanel::Start() {
-    PanelKit::OnClick(playGamesButton, [this] {
+    PanelKit::OnClick(*this, playGamesButton, [this] {
         PanelKit::Sound("click");
         Play();
     });
-    PanelKit::OnClick(clearButton, [this] {
+    PanelKit::OnClick(*this, clearButton, [this] {
         PanelKit::Sound("click");
         Clear();
     });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::PLAYER_MODE);
     });
@@ -37,7 +37,8 @@ void GameSelectionPanel::OnEnable() {
     activedGameButtonList.clear();
     for (GameSelectButton* b : object().GetComponentsInChildren<GameSelectButton>()) {
         activedGameButtonList.push_back(b);
-        subscriptions_.push_back({b, b->onGameSelectButtonClick.Add([this](GameSelectButton* g) { OnGameSelectButtonClick(g); })});
+        auto token = b->onGameSelectButtonClick.Add(*this, [this](GameSelectButton* g) { OnGameSelectButtonClick(g); });
+        subscriptions_.push_back({b, token});
     }
     for (const Handle<Button>* b : {&playGamesButton, &clearButton})
         if (Button* button = b->Get()) button->object().SetActive(false);

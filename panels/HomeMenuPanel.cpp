@@ -4,6 +4,7 @@
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/core/Scene.h"
 #include "platform/store/Settings.h"
 #include "platform/tween/TweenManager.h"
@@ -36,48 +37,48 @@ void HomeMenuPanel::Start() {
 void HomeMenuPanel::Wire() {
     using PanelKit::OnClick;
     using PanelKit::Sound;
-    OnClick(flashPlayButton, [] {
+    OnClick(*this, flashPlayButton, [] {
         Sound("click");
         SetMode(GameMaster::GAME_MODE::FLASH);
         Go(UIMaster::PANEL::PLAYER_MODE);
     });
-    OnClick(tournamentButton, [] {
+    OnClick(*this, tournamentButton, [] {
         Sound("click");
         SetMode(GameMaster::GAME_MODE::TOURNAMENT);
         Go(UIMaster::PANEL::PLAYER_MODE);
     });
-    OnClick(singleGamesButton, [] {
+    OnClick(*this, singleGamesButton, [] {
         Sound("click");
         Go(UIMaster::PANEL::SINGLE_GAME);
     });
-    OnClick(settingButton, [] {
+    OnClick(*this, settingButton, [] {
         Sound("click");
         Go(UIMaster::PANEL::SETTING);
     });
-    OnClick(infomationButton, [] {
+    OnClick(*this, infomationButton, [] {
         Sound("click");
         Go(UIMaster::PANEL::INFOMATION);
     });
-    OnClick(videoChannelButton, [this] {
+    OnClick(*this, videoChannelButton, [this] {
         Sound("click");
         OpenUrl(links.videoChannel);
     });
-    OnClick(socialPageButton, [this] {
+    OnClick(*this, socialPageButton, [this] {
         Sound("click");
         OpenUrl(links.socialPage);
     });
-    OnClick(downloadNowButton, [this] {
+    OnClick(*this, downloadNowButton, [this] {
         engine().settings().SetInt(OPENNED_PROMOTION, 1);
         OpenUrl(links.promotedGame);
         HidePromotePanel();
     });
-    OnClick(closePromoteButton, [this] { HidePromotePanel(); });
-    OnClick(hiddenButton, [this] { OnHiddenButtonPressed(); });
-    OnClick(deleteAllSavedDataButton, [this] {
+    OnClick(*this, closePromoteButton, [this] { HidePromotePanel(); });
+    OnClick(*this, hiddenButton, [this] { OnHiddenButtonPressed(); });
+    OnClick(*this, deleteAllSavedDataButton, [this] {
         if (GameMaster::Instance) GameMaster::Instance->DeleteAllSavedData();
         PanelKit::Show(secretSettingPanelTrans, false);
     });
-    OnClick(closeSecretSettingPanelButton, [this] { PanelKit::Show(secretSettingPanelTrans, false); });
+    OnClick(*this, closeSecretSettingPanelButton, [this] { PanelKit::Show(secretSettingPanelTrans, false); });
 }
 
 void HomeMenuPanel::StartAttentionPulses() {
@@ -133,7 +134,7 @@ void HomeMenuPanel::HidePromotePanel() {
     scene().tweens()
         .MoveLocal(p, promoteHome_ + Vec2{kPromoteSlide, 0}, 0.35f)
         .SetEase(Ease::IN_BACK)
-        .OnComplete([h] {
+        .OnComplete(*this, [h] {
             if (h) h->SetActive(false);
         });
 }

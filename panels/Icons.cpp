@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/Shape.h"
 
 namespace cp::Icons {

@@ -4,19 +4,20 @@
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 
 namespace cp {
 
 void InformationPanel::Start() {
-    PanelKit::OnClick(shareButton, [this] {
+    PanelKit::OnClick(*this, shareButton, [this] {
         PanelKit::Sound("click");
         Share();
     });
-    PanelKit::OnClick(rateButton, [] {
+    PanelKit::OnClick(*this, rateButton, [] {
         PanelKit::Sound("click");
         if (UIMaster::Instance) UIMaster::Instance->ShowRateUsPanel();
     });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
     });

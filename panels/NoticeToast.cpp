@@ -11,7 +11,7 @@ namespace cp {
 void NoticeToast::Start() {
     if (Object* p = pill.Get()) p->SetActive(false);
     device_ = &engine().device();
-    token_ = device_->onNotice.Add([this](const std::string& m) { Show(m); });
+    token_ = device_->onNotice.Add(*this, [this](const std::string& m) { Show(m); });
 }
 
 void NoticeToast::OnDestroy() {
@@ -32,7 +32,7 @@ void NoticeToast::Show(const std::string& message) {
 Routine NoticeToast::HideLater(Handle<Object> shown) {
     co_await WaitSecondsRealtime(kSeconds);
     if (!shown) co_return;
-    scene().tweens().Scale(shown.Get(), 0.0f, 0.2f).SetRealTime().OnComplete([shown] {
+    scene().tweens().Scale(shown.Get(), 0.0f, 0.2f).SetRealTime().OnComplete(*this, [shown] {
         if (shown) shown->SetActive(false);
     });
 }

@@ -114,8 +114,8 @@ void Sound(const std::string& name) {
     if (AudioMaster::Instance) AudioMaster::Instance->PlaySound(name);
 }
 
-void OnClick(const Handle<Button>& button, std::function<void()> fn) {
-    if (Button* b = button.Get()) b->onClick += std::move(fn);
+void OnClick(const Alive& owner, const Handle<Button>& button, std::function<void()> fn) {
+    if (Button* b = button.Get()) b->onClick.Add(owner, std::move(fn));
 }
 
 void Show(const Handle<Object>& o, bool on) {

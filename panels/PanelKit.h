@@ -68,8 +68,8 @@ Object* Dialog(Object* panel, Vec2 size, float shade = 0.6f);
 
 // Plays a menu sound through the menu player (silent when sound is off).
 void Sound(const std::string& name);
-// Runs `fn` on each click of the button, if it is still there.
-void OnClick(const Handle<Button>& button, std::function<void()> fn);
+// Runs `fn` on each click of the button, if it is still there, while `owner` is.
+void OnClick(const Alive& owner, const Handle<Button>& button, std::function<void()> fn);
 // Shows or hides an element, if it is still there.
 void Show(const Handle<Object>& o, bool on);
 

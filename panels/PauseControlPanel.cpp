@@ -16,7 +16,7 @@ void PauseControlPanel::SetPauseControlButtonPosition(int32_t pos) {
 }
 
 void PauseControlPanel::Start() {
-    if (auto* b = ComponentOf<Button>(pauseButton)) b->onClick += [this] { OnPausePressed(); };
+    if (auto* b = ComponentOf<Button>(pauseButton)) b->onClick.Add(*this, [this] { OnPausePressed(); });
 }
 
 void PauseControlPanel::ApplyPosition() {

@@ -7,15 +7,15 @@
 namespace cp {
 
 void PausingPanel::Start() {
-    PanelKit::OnClick(resumeButton, [this] {
+    PanelKit::OnClick(*this, resumeButton, [this] {
         PanelKit::Sound("click");
         Resume();
     });
-    PanelKit::OnClick(replayButton, [this] {
+    PanelKit::OnClick(*this, replayButton, [this] {
         PanelKit::Sound("click");
         Replay();
     });
-    PanelKit::OnClick(homeButton, [this] {
+    PanelKit::OnClick(*this, homeButton, [this] {
         PanelKit::Sound("click");
         Home();
     });

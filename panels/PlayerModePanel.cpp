@@ -11,11 +11,11 @@ void PlayerModePanel::Start() {
         {&threePlayerButton, PLAYER_MODE::THREE_PLAYER}, {&fourPlayerButton, PLAYER_MODE::FOUR_PLAYER},
         {&twoVsTwoButton, PLAYER_MODE::TWO_VS_TWO}};
     for (auto [button, mode] : choices)
-        PanelKit::OnClick(*button, [this, mode] {
+        PanelKit::OnClick(*this, *button, [this, mode] {
             PanelKit::Sound("click");
             Choose(mode);
         });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
     });

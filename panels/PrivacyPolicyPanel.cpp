@@ -6,6 +6,7 @@
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/store/Settings.h"
 
 namespace cp {
@@ -25,15 +26,15 @@ void PrivacyPolicyPanel::Start() {
             if (!url->empty()) engine().device().OpenUrl(*url);
         };
     };
-    PanelKit::OnClick(termOfServiceButton, open(&urlTermOfService));
-    PanelKit::OnClick(privacyButton, open(&urlPrivacyPolicy));
-    PanelKit::OnClick(iAgreeButton, [this] {
+    PanelKit::OnClick(*this, termOfServiceButton, open(&urlTermOfService));
+    PanelKit::OnClick(*this, privacyButton, open(&urlPrivacyPolicy));
+    PanelKit::OnClick(*this, iAgreeButton, [this] {
         PanelKit::Sound("click");
         IAgree();
     });
     if (Slider* s = yearOldSlider.Get()) {
         s->SetValueWithoutNotify(float(engine().settings().GetInt(PLAYER_YEAR_OLD, kDefaultAge)));
-        s->onValueChanged += [this](float v) { OnSliderChanged(v); };
+        s->onValueChanged.Add(*this, [this](float v) { OnSliderChanged(v); });
         OnSliderChanged(s->Value());
     }
 }

@@ -4,6 +4,7 @@
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
@@ -19,15 +20,15 @@ std::array<Handle<Object>*, RateUsPanel::kStars> RateUsPanel::ColorStars() {
 void RateUsPanel::Start() {
     auto stars = Stars();
     for (int i = 0; i < kStars; ++i)
-        PanelKit::OnClick(*stars[i], [this, i] {
+        PanelKit::OnClick(*this, *stars[i], [this, i] {
             PanelKit::Sound("click");
             ChooseStars(i + 1);
         });
-    PanelKit::OnClick(rateButton, [this] {
+    PanelKit::OnClick(*this, rateButton, [this] {
         PanelKit::Sound("click");
         Rate();
     });
-    PanelKit::OnClick(laterButton, [] {
+    PanelKit::OnClick(*this, laterButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->HideRateUsPanel();
     });

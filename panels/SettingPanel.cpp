@@ -10,12 +10,12 @@
 namespace cp {
 
 void SettingPanel::Start() {
-    PanelKit::OnClick(musicControlButton, [this] {
+    PanelKit::OnClick(*this, musicControlButton, [this] {
         PanelKit::Sound("click");
         ToggleMusic();
     });
-    PanelKit::OnClick(soundControlButton, [this] { ToggleSound(); });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, soundControlButton, [this] { ToggleSound(); });
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
     });

@@ -20,7 +20,7 @@
 #include "platform/overlay/Image.h"
 #include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/Shape.h"
 
 namespace cp::PanelBuilders {

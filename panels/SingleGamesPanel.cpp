@@ -12,9 +12,9 @@ const char* SingleGamesPanel::SceneName(SingleGame game) {
 }
 
 void SingleGamesPanel::Start() {
-    PanelKit::OnClick(pool8BallButton, [this] { Open(SingleGame::Pool8BallGame); });
-    PanelKit::OnClick(seaBattleButton, [this] { Open(SingleGame::SeaBattleGame); });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, pool8BallButton, [this] { Open(SingleGame::Pool8BallGame); });
+    PanelKit::OnClick(*this, seaBattleButton, [this] { Open(SingleGame::SeaBattleGame); });
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
     });

@@ -9,11 +9,11 @@ void TotalGameTournamentPanel::Start() {
     const std::pair<Handle<Button>*, int32_t> choices[] = {
         {&threeGamesButton, 3}, {&fiveGamesButton, 5}, {&sevenGamesButton, 7}};
     for (auto [button, games] : choices)
-        PanelKit::OnClick(*button, [this, games] {
+        PanelKit::OnClick(*this, *button, [this, games] {
             PanelKit::Sound("click");
             Choose(games);
         });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::PLAYER_MODE);
     });

@@ -24,10 +24,10 @@ std::array<Handle<Object>*, TrophySelectionPanel::kTrophyCount> TrophySelectionP
 void TrophySelectionPanel::Start() {
     auto buttons = CupButtons();
     for (int i = 0; i < kTrophyCount; ++i)
-        PanelKit::OnClick(*buttons[i], [i] {
+        PanelKit::OnClick(*this, *buttons[i], [i] {
             if (GameMaster::Instance) GameMaster::Instance->HandleTrophyButtonClick(TROPHY(i));
         });
-    PanelKit::OnClick(backButton, [] {
+    PanelKit::OnClick(*this, backButton, [] {
         PanelKit::Sound("back");
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::PLAYER_MODE);
     });

@@ -33,25 +33,21 @@ RoundUi UIMaster::MakeRoundUi() {
     return out;
 }
 
-// Each reaction runs only while this panel manager is there.
+// Each reaction belongs to this panel manager and goes with it.
 void UIMaster::Follow(GameMaster& driver) {
-    auto mine = [self = Handle<UIMaster>(this)](auto react) {
-        return [self, react](auto&&... args) {
-            if (UIMaster* ui = self.Get()) (ui->*react)(args...);
-        };
+    auto mine = [this](auto react) {
+        return [this, react](auto&&... args) { (this->*react)(args...); };
     };
     driver.roundUi = MakeRoundUi();
-    driver.onStarted += mine(&UIMaster::OnDriverStarted);
-    driver.onPrivacyDialogWanted += mine(&UIMaster::ShowPrivacyDialog);
-    driver.onGameStarting += mine(&UIMaster::HideAllPanel);
-    driver.onCurtainWanted += [](bool close, float seconds) { MoveCurtain(close, seconds); };
-    driver.onWinnersDecided += mine(&UIMaster::ShowRoundResult);
-    driver.onPlusScoresWanted += mine(&UIMaster::ShowPlusScores);
-    driver.onMatchOver += [self = Handle<UIMaster>(this)] {
-        if (self) self->ShowPanel(PANEL::END_MATCH);
-    };
-    driver.onMedalsWanted += mine(&UIMaster::ShowTrophys);
-    driver.onMatchLeft += mine(&UIMaster::OnMatchLeft);
+    driver.onStarted.Add(*this, mine(&UIMaster::OnDriverStarted));
+    driver.onPrivacyDialogWanted.Add(*this, mine(&UIMaster::ShowPrivacyDialog));
+    driver.onGameStarting.Add(*this, mine(&UIMaster::HideAllPanel));
+    driver.onCurtainWanted.Add(*this, [](bool close, float seconds) { MoveCurtain(close, seconds); });
+    driver.onWinnersDecided.Add(*this, mine(&UIMaster::ShowRoundResult));
+    driver.onPlusScoresWanted.Add(*this, mine(&UIMaster::ShowPlusScores));
+    driver.onMatchOver.Add(*this, [this] { ShowPanel(PANEL::END_MATCH); });
+    driver.onMedalsWanted.Add(*this, mine(&UIMaster::ShowTrophys));
+    driver.onMatchLeft.Add(*this, mine(&UIMaster::OnMatchLeft));
 }
 
 void UIMaster::OnDriverStarted() {

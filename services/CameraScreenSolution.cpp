@@ -1,6 +1,7 @@
 #include "services/CameraScreenSolution.h"
 
 #include "platform/core/Engine.h"
+#include "platform/draw/RenderBackend.h"
 #include "platform/core/Object.h"
 
 namespace cp {

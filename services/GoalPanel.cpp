@@ -8,7 +8,6 @@
 namespace cp {
 
 namespace {
-constexpr float kSideX = 400;
 constexpr float kGrowTime = 0.3f;
 constexpr float kHoldTime = 1;
 }  // namespace
@@ -43,8 +42,8 @@ void GoalPanel::BuildLook() {
 
 void GoalPanel::Show(Position pos) {
     switch (pos) {
-        case Position::RIGHT: Play({kSideX, 0}, 90); break;
-        case Position::LEFT: Play({-kSideX, 0}, -90); break;
+        case Position::RIGHT: Play({sideX, 0}, 90); break;
+        case Position::LEFT: Play({-sideX, 0}, -90); break;
     }
 }
 

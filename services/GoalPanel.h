@@ -17,6 +17,8 @@ public:
 
     Handle<Image> card;
     Handle<Label> label;
+    // How far from the middle a banner shown at a side stands (overlay units).
+    float sideX = 400;
 
     void Awake() override;
 

@@ -1,6 +1,7 @@
 #include "services/ResponsiveCamera.h"
 
 #include "platform/core/Engine.h"
+#include "platform/draw/RenderBackend.h"
 #include "platform/core/Scene.h"
 
 namespace cp {

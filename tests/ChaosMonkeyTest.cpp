@@ -9,8 +9,8 @@
 #include "app/LoadScene.h"
 #include "app/Scenes.h"
 #include "panels/UIMaster.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/StandardEngine.h"
 
 using namespace cp;
 
@@ -18,7 +18,7 @@ using namespace cp;
 class ChaosMonkeyTest : public ::testing::Test {
 protected:
     std::string dataDir;
-    Engine engine;
+    StandardEngine engine;
     ChaosMonkey::Run run;
 
     void SetUp() override {

@@ -44,7 +44,7 @@ TEST_F(CommonLevelManagerTest, LookUpsNextLevelAndSaving) {
     m->SetCurrentLevel(5);
     EXPECT_EQ(m->GetNextLevel()->id, 5);
     int changed = 0;
-    m->onLevelDataChanged += [&] { ++changed; };
+    m->onLevelDataChanged.Add(listener, [&] { ++changed; });
     m->UnlockLevel(2);
     EXPECT_EQ(changed, 1);
     m->object().Destroy();

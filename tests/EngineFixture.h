@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 
@@ -13,7 +13,9 @@ class EngineFixture : public ::testing::Test {
 protected:
     // Declared before the engine: components write into it while the scene is torn down.
     std::vector<std::string> journal;
-    cp::Engine engine;
+    // Owns the test's own handlers and callbacks, which outlive the scene.
+    cp::Alive listener;
+    cp::StandardEngine engine;
     cp::Scene& scene() { return engine.scene(); }
 
     void Frames(int n, float dt = 1.0f / 60.0f) {

@@ -15,7 +15,7 @@
 #include "panels/PauseControlPanel.h"
 #include "panels/UIMaster.h"
 #include "platform/audio/RecordingAudioBackend.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/StandardEngine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/RecordingDeviceServices.h"
@@ -66,7 +66,8 @@ struct Counts {
 class GameContractTest : public testing::TestWithParam<Case> {
 protected:
     std::string dataDir;
-    cp::Engine engine;
+    cp::Alive listener;  // owns the test's own handlers
+    cp::StandardEngine engine;
 
     void SetUp() override {
         char tmpl[] = "/tmp/cp-contract-XXXXXX";
@@ -114,7 +115,7 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     device().vibrations.clear();
 
     std::vector<cp::PlayerScoreList> reports;
-    gm->onRoundReported.Add([&](const cp::PlayerScoreList& scores, const GM::ReportingGame&) { reports.push_back(scores); });
+    gm->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, const GM::ReportingGame&) { reports.push_back(scores); });
     gm->SetGameListToPlay({c.game});
 
     // Until the game exists: the driver sets the clock up for it.

@@ -352,10 +352,10 @@ TEST_F(GameMasterTest, SecondReportOfOneInstanceIsAnnouncedAndIgnored) {
     SetMode(GM::GAME_MODE::TOURNAMENT, GM::PLAYER_MODE::TWO_PLAYER, 0);
     FakeGame::reportsPerInstance = 2;
     std::vector<std::pair<GAME_NAME, const Object*>> heard;
-    gm->onRoundReported += [&](const PlayerScoreList& scores, const GM::ReportingGame& game) {
+    gm->onRoundReported.Add(listener, [&](const PlayerScoreList& scores, const GM::ReportingGame& game) {
         EXPECT_EQ(scores.Get(P::BLUE), 1);
         heard.push_back({game.game, game.instance.Get()});
-    };
+    });
     PlayRound({{P::BLUE, 1}, {P::RED, 0}, {P::YELLOW, 0}, {P::GREEN, 0}});
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0].first, GAME_NAME::PONG);

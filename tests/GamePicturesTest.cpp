@@ -13,7 +13,7 @@
 #include "games/pong/PongTemplate.h"
 #include "platform/overlay/OverlayRenderer.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/WorldRenderer.h"
 #include "platform/sdl/SdlFontService.h"
 #include "platform/sdl/SdlRenderBackend.h"

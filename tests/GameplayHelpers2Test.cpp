@@ -61,7 +61,7 @@ TEST_F(BouncingRay, KeepsTheAngleOfIncidence) {
 }
 
 TEST(HealthUI, FillIsTheShareOfHealthClamped) {
-    cp::Engine engine;
+    cp::StandardEngine engine;
     Object* o = engine.scene().CreateObject("bar");
     auto* ui = o->AddComponent<HealthUI>();
     ui->healthBar = o->AddComponent<Image>();

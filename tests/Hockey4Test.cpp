@@ -56,10 +56,10 @@ TEST_F(Hockey4Test, GoalsCreditBothSeatsOfTheScoringPair) {
         float side;
         P a, b;         // the pair that scores
         P c, d;         // the pair that does not
-        float bannerX;  // where the banner pops up, turned towards the scorers
+        float bannerX;  // where the banner pops up: across the net the puck went into, beyond the rink
         float bannerTurn;
-    } cases[] = {{-1, P::BLUE, P::YELLOW, P::RED, P::GREEN, 400, 90},
-                 {1, P::RED, P::GREEN, P::BLUE, P::YELLOW, -400, -90}};
+    } cases[] = {{-1, P::BLUE, P::YELLOW, P::RED, P::GREEN, -723.6f, -90},
+                 {1, P::RED, P::GREEN, P::BLUE, P::YELLOW, 723.6f, 90}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side < 0 ? "LeftGoal" : "RightGoal");
         Fresh();
@@ -80,7 +80,8 @@ TEST_F(Hockey4Test, GoalsCreditBothSeatsOfTheScoringPair) {
         EXPECT_GT(ScoreHolder(c.b)->LocalScale().x, 1.03f);
         EXPECT_EQ(ScoreHolder(c.c)->LocalScale().x, 1);
         Object* banner = game->goalPanelTrans.Get();
-        EXPECT_EQ(banner->LocalPosition(), Vec2(c.bannerX, 0));
+        EXPECT_NEAR(banner->LocalPosition().x, c.bannerX, 0.1f);
+        EXPECT_EQ(banner->LocalPosition().y, 0);
         EXPECT_EQ(banner->LocalRotation(), c.bannerTurn);
         EXPECT_GT(banner->LocalScale().x, 0.2f);
         EXPECT_EQ(Puck()->Velocity(), Vec2(0, 0)) << "stopped where it went in";
@@ -382,4 +383,26 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     EXPECT_EQ(Score(P::RED), Score(P::GREEN));
     Seconds(3);
     EXPECT_EQ(reports, 1);
+}
+
+// With its partner's seat empty a seat covers the whole half, so no puck lies out of everyone's reach.
+TEST_F(Hockey4Test, ALoneSeatReachesItsEmptyPartnersQuarter) {
+    float reach[2] = {};
+    const PM modes[] = {PM::FOUR_PLAYER, PM::TWO_PLAYER};
+    for (int m = 0; m < 2; ++m) {
+        Fresh();
+        Seats(modes[m], 0);
+        CreateInCountdown();
+        ToPlay();
+        Paddle* blue = game->PaddleOf(P::BLUE);
+        for (const char* key : {"W", "S"}) {
+            Key(key, true);
+            Seconds(0.8f);
+            reach[m] = std::max(reach[m], std::abs(blue->object().Position().y - blue->startPosition.y));
+            Key(key, false);
+            Seconds(0.8f);
+        }
+    }
+    EXPECT_LT(reach[0], 3.0f) << "with a partner, its own quarter";
+    EXPECT_GT(reach[1], 4.5f) << "alone, across the whole half";
 }

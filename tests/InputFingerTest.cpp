@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         for (int s = 0; s < 4; ++s) {
             sticks[s] = Place<Joystick>("stick" + std::to_string(s), kAt[s], {200, 200});
-            sticks[s]->onRelease += [this, s] { ++releases[s]; };
+            sticks[s]->onRelease.Add(listener, [this, s] { ++releases[s]; });
         }
     }
 };
@@ -54,8 +54,8 @@ TEST_F(InputFingerTest, FourFingersHoldFourControlsAndMovingOneLeavesTheOthers) 
 TEST_F(InputFingerTest, LosingFocusLiftsEveryFingerOnce) {
     auto* button = Place<Button>("button", {0, 0}, {200, 120});
     int clicks = 0, buttonReleases = 0;
-    button->onClick += [&] { ++clicks; };
-    button->onRelease += [&] { ++buttonReleases; };
+    button->onClick.Add(listener, [&] { ++clicks; });
+    button->onRelease.Add(listener, [&] { ++buttonReleases; });
     for (int s = 0; s < 4; ++s) Down(s, kAt[s]);
     Down(kMousePointer, {0, 0});
     Frame();
@@ -77,7 +77,7 @@ TEST_F(InputFingerTest, LosingFocusLiftsEveryFingerOnce) {
 
 TEST_F(InputFingerTest, DownAndUpAreIdempotent) {
     int presses = 0;
-    sticks[0]->onPress += [&] { ++presses; };
+    sticks[0]->onPress.Add(listener, [&] { ++presses; });
     Down(1, kAt[0]);
     Down(1, kAt[0] + Vec2{100, 0});  // a repeated down counts as a move
     Frame();

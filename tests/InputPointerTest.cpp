@@ -73,9 +73,9 @@ TEST_F(InputPointerTest, APickableIsSelectedDraggedByItsGrabPointAndDeselected) 
     auto* pick = ship->AddComponent<Pickable>();
     pick->size = {4, 1};
     std::string heard;
-    pick->onSelect += [&] { heard += "select "; };
-    pick->onDeselect += [&] { heard += "deselect "; };
-    pick->onTap += [&] { heard += "tap "; };
+    pick->onSelect.Add(listener, [&] { heard += "select "; });
+    pick->onDeselect.Add(listener, [&] { heard += "deselect "; });
+    pick->onTap.Add(listener, [&] { heard += "tap "; });
 
     Down(1, Overlay({1, 0}));  // beside it: the unturned ship would be here, the turned one is not
     Frame();
@@ -101,8 +101,8 @@ TEST_F(InputPointerTest, AQuickStillLiftIsATap) {
     pick->area = Pickable::Area::CIRCLE;
     pick->radius = 1;
     int taps = 0, deselects = 0;
-    pick->onTap += [&] { ++taps; };
-    pick->onDeselect += [&] { ++deselects; };
+    pick->onTap.Add(listener, [&] { ++taps; });
+    pick->onDeselect.Add(listener, [&] { ++deselects; });
     struct Case {
         const char* what;
         Vec2 lift;

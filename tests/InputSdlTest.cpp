@@ -229,7 +229,8 @@ TEST_F(InputSdlTest, SharingCopiesToTheClipboardWithANotice) {
     GamepadSeats seats;
     SdlDeviceServices device(seats);
     std::vector<std::string> notices;
-    device.onNotice += [&](const std::string& n) { notices.push_back(n); };
+    Alive owner;
+    device.onNotice.Add(owner, [&](const std::string& n) { notices.push_back(n); });
     device.Share("Play with me!");
     char* text = SDL_GetClipboardText();
     EXPECT_STREQ(text, "Play with me!");

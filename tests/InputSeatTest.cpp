@@ -37,9 +37,9 @@ protected:
             sticks[s]->object().SetLocalRotation(kTurn[s]);
             buttons[s]->SetSeat(s);
             sticks[s]->SetSeat(s);
-            buttons[s]->onPress += [this, s] { heard += std::to_string(s) + ".press "; };
-            buttons[s]->onClick += [this, s] { heard += std::to_string(s) + ".click "; };
-            sticks[s]->onRelease += [this, s] { heard += std::to_string(s) + ".stickUp "; };
+            buttons[s]->onPress.Add(listener, [this, s] { heard += std::to_string(s) + ".press "; });
+            buttons[s]->onClick.Add(listener, [this, s] { heard += std::to_string(s) + ".click "; });
+            sticks[s]->onRelease.Add(listener, [this, s] { heard += std::to_string(s) + ".stickUp "; });
         }
     }
     std::string Heard() { return std::exchange(heard, ""); }

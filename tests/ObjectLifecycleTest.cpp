@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EngineFixture.h"
 
 using namespace cp;
@@ -107,6 +109,43 @@ TEST_F(ObjectLifecycle, DelayedDestroyWaitsGameTime) {
     EXPECT_FALSE(h);
 }
 
+// A delayed destroy is the object's own: when the object goes sooner, it goes
+// with it, nothing stays pending, and no newcomer (one may reuse the address)
+// is taken for it.
+TEST_F(ObjectLifecycle, DelayedDestroyGoesWithAnObjectRemovedSooner) {
+    struct Case {
+        const char* how;
+        std::function<void(Object& parent, Object& child)> removeSooner;
+    };
+    const Case cases[] = {
+        {"destroyed at once", [](Object&, Object& child) { child.Destroy(); }},
+        {"destroyed with its parent", [](Object& parent, Object&) { parent.Destroy(); }},
+        {"destroyed by a shorter delay", [](Object&, Object& child) { child.Destroy(0.5f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Handle<Object> parent(scene().CreateObject("parent"));
+        Object* child = parent->CreateChild("child");
+        child->Destroy(10.0f);
+        Frames(1);
+        EXPECT_EQ(scene().scheduler().TimerCount(), 1u);
+        c.removeSooner(*parent, *child);
+        Seconds(1.0f);
+        EXPECT_EQ(scene().scheduler().TimerCount(), 0u);
+
+        std::vector<Handle<Object>> newcomers;
+        for (int i = 0; i < 8; ++i) newcomers.emplace_back(scene().CreateObject("newcomer"));
+        Seconds(10.0f);
+        for (auto& n : newcomers) EXPECT_TRUE(n);
+        for (auto& n : newcomers) n->Destroy();
+        if (parent) parent->Destroy();
+        Frames(1);
+        EXPECT_EQ(scene().ObjectCount(), 0u);
+        EXPECT_EQ(scene().scheduler().TimerCount(), 0u);
+        EXPECT_EQ(scene().scheduler().RoutineCount(), 0u);
+    }
+}
+
 TEST_F(ObjectLifecycle, ReparentKeepsWorldPose) {
     Object* a = scene().CreateObject("a");
     a->SetLocalPosition({10, 0});
@@ -192,7 +231,7 @@ TEST_F(ObjectLifecycle, RemovedComponentStopsAtFrameEnd) {
 TEST_F(ObjectLifecycle, SceneTearDownDisablesAndDestroysEverything) {
     Journal& j = journal;
     {
-        Engine local;
+        StandardEngine local;
         local.RegisterScene("Game", [&](Scene& s) { s.CreateObject("keeper")->AddComponent<Recorder>()->journal = &j; });
         local.LoadScene("Game");
         local.Tick(0.016f);
@@ -203,4 +242,37 @@ TEST_F(ObjectLifecycle, SceneTearDownDisablesAndDestroysEverything) {
         j.clear();
     }
     EXPECT_EQ(j, (Journal{"r.OnDisable", "r.OnDestroy"}));
+}
+
+// The scene runs its systems (physics, tweens) at fixed points of the frame:
+// each physics step after FixedUpdate and before that step's routines, and
+// once a frame after the timers and before LateUpdate.
+TEST_F(ObjectLifecycle, SceneSystemsRunAtTheirPlaceInTheFrame) {
+    struct Probe : SceneSystem {
+        Journal* j;
+        explicit Probe(Journal* journal) : j(journal) {}
+        void FixedStep(float) override { j->push_back("system.FixedStep"); }
+        void Frame(float, float) override { j->push_back("system.Frame"); }
+    };
+    struct Hooks : Component {
+        Journal* j = nullptr;
+        void FixedUpdate() override { j->push_back("FixedUpdate"); }
+        void Update() override { j->push_back("Update"); }
+        void LateUpdate() override { j->push_back("LateUpdate"); }
+    };
+    scene().AddSystem<Probe>(std::make_unique<Probe>(&journal));
+    auto* hooks = scene().CreateObject("hooks")->AddComponent<Hooks>();
+    hooks->j = &journal;
+    scene().clock().fixedDeltaTime = 1.0f / 60;
+    Frames(1);  // Start
+    journal.clear();
+    auto afterStep = [](Journal* j) -> Routine {
+        co_await NextFixedStep{};
+        j->push_back("routine");
+    };
+    hooks->StartRoutine(afterStep(&journal));
+    hooks->Invoke(0, [this] { journal.push_back("timer"); });
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"FixedUpdate", "system.FixedStep", "routine", "Update", "timer", "system.Frame",
+                                "LateUpdate"}));
 }

@@ -14,9 +14,9 @@ protected:
 
     Button* Make(const std::string& name, Vec2 pos, Vec2 size = {200, 120}, Object* parent = nullptr) {
         auto* b = Place<Button>(name, pos, size, parent);
-        b->onPress += [this, name] { heard += name + ".press "; };
-        b->onRelease += [this, name] { heard += name + ".release "; };
-        b->onClick += [this, name] { heard += name + ".click "; };
+        b->onPress.Add(listener, [this, name] { heard += name + ".press "; });
+        b->onRelease.Add(listener, [this, name] { heard += name + ".release "; });
+        b->onClick.Add(listener, [this, name] { heard += name + ".click "; });
         return b;
     }
     std::string Heard() { return std::exchange(heard, ""); }

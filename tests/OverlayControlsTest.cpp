@@ -52,8 +52,8 @@ TEST_F(OverlayControlsTest, JoystickReadsTheOffsetOverItsRadiusClampedToTheCircl
 TEST_F(OverlayControlsTest, JoystickReleaseZeroesItAndIsHeardOnce) {
     auto* stick = Place<Joystick>("stick", {0, 0}, {200, 200});
     int presses = 0, releases = 0;
-    stick->onPress += [&] { ++presses; };
-    stick->onRelease += [&] { ++releases; };
+    stick->onPress.Add(listener, [&] { ++presses; });
+    stick->onRelease.Add(listener, [&] { ++releases; });
     Down(1, {60, 0});
     Frame();
     EXPECT_EQ(presses, 1);
@@ -68,7 +68,7 @@ TEST_F(OverlayControlsTest, JoystickReleaseZeroesItAndIsHeardOnce) {
 TEST_F(OverlayControlsTest, ReleaseByCodeLetsGoAndTheFingerNoLongerDrives) {
     auto* stick = Place<Joystick>("stick", {0, 0}, {200, 200});
     int releases = 0;
-    stick->onRelease += [&] { ++releases; };
+    stick->onRelease.Add(listener, [&] { ++releases; });
     Down(1, {100, 0});
     Frame();
     stick->ReleaseByCode();
@@ -115,8 +115,8 @@ TEST_F(OverlayControlsTest, TouchPadClampsEachAxisAtItsEdge) {
         {"one axis beyond", {-50, 300}, {-0.25f, 1}},
     };
     int presses = 0, releases = 0;
-    pad->onPress += [&] { ++presses; };
-    pad->onRelease += [&] { ++releases; };
+    pad->onPress.Add(listener, [&] { ++presses; });
+    pad->onRelease.Add(listener, [&] { ++releases; });
     Down(1, {300, -200});
     Frame();
     for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(OverlayControlsTest, SliderFollowsTheDragAlongItsTrack) {
     slider->minValue = 0;
     slider->maxValue = 100;
     std::vector<float> heard;
-    slider->onValueChanged += [&](float v) { heard.push_back(v); };
+    slider->onValueChanged.Add(listener, [&](float v) { heard.push_back(v); });
     Down(1, {-220, 0});
     Frame();
     EXPECT_FLOAT_EQ(slider->Value(), 0);  // already there: nothing heard
@@ -171,7 +171,7 @@ TEST_F(OverlayControlsTest, SliderWithWholeNumbersSnapsAndClamps) {
     slider->maxValue = 11;
     slider->wholeNumbers = true;
     int changes = 0;
-    slider->onValueChanged += [&](float) { ++changes; };
+    slider->onValueChanged.Add(listener, [&](float) { ++changes; });
     Down(1, {-220 + 0.37f * 440, 0});  // 37 % of the way: 4.7
     Frame();
     EXPECT_FLOAT_EQ(slider->Value(), 5);

@@ -11,7 +11,7 @@
 #include "platform/overlay/OverlayRenderer.h"
 #include "platform/overlay/Panel.h"
 #include "platform/input/SeatKeys.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/Slider.h"
 #include "platform/overlay/TouchPad.h"
 #include "platform/draw/WorldRenderer.h"

@@ -71,9 +71,9 @@ TEST_F(PanelPieces, LoopAnimationPulsesFromItsOwnScaleForEver) {
 TEST_F(PanelPieces, CustomButtonTellsDownAndUp) {
     auto* b = Place<CustomButton>("Custom", {}, {200, 200});
     std::string heard;
-    b->onDown += [&] { heard += "down "; };
-    b->onUp += [&] { heard += "up "; };
-    b->onClick += [&] { heard += "click "; };
+    b->onDown.Add(listener, [&] { heard += "down "; });
+    b->onUp.Add(listener, [&] { heard += "up "; });
+    b->onClick.Add(listener, [&] { heard += "click "; });
     Down(1, {0, 0});
     Frame();
     EXPECT_EQ(heard, "down ");

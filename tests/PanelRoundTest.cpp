@@ -178,7 +178,7 @@ TEST_F(PanelRound, ChampionHomeCannotBePressedBeforeItHasGrownIn) {
 
 TEST_F(PanelRound, ForceEndRoundButtonGrowsInAndEndsTheRound) {
     int forced = 0;
-    gm->onForceEndRound.Add([&] { ++forced; });
+    gm->onForceEndRound.Add(listener, [&] { ++forced; });
     ui->ShowPanel(PANEL::FORCE_END_ROUND);
     auto* force = PanelComponent<ForceEndRoundPanel>(PANEL::FORCE_END_ROUND);
     Seconds(0.25f);

@@ -153,7 +153,7 @@ TEST_F(PanelSettings, MusicAndSoundSwitches) {
     Show(PANEL::SETTING);
     auto* setting = PanelComponent<SettingPanel>(PANEL::SETTING);
     int changes = 0;
-    auto token = SettingPanel::onChangeMusicSetting.Add([&] { ++changes; });
+    auto token = SettingPanel::onChangeMusicSetting.Add(listener, [&] { ++changes; });
     ASSERT_EQ(audio().music, "menu_music");
 
     Press(setting->musicControlButton);

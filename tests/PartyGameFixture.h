@@ -25,11 +25,11 @@ protected:
         reports = 0;
         repeatedReports = 0;
         lastReporter_ = nullptr;
-        gm->onRoundReported += [this](const cp::PlayerScoreList&, const GM::ReportingGame& game) {
+        gm->onRoundReported.Add(listener, [this](const cp::PlayerScoreList&, const GM::ReportingGame& game) {
             ++reports;
             if (game.instance.Get() == lastReporter_) ++repeatedReports;
             lastReporter_ = game.instance.Get();
-        };
+        });
         // Away from the right edge, so a game that does not place it is seen.
         ui->SetPauseControlButtonPosition(int32_t(POSITION::TOP));
         engine.random().Seed(1);

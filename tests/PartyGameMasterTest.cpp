@@ -70,7 +70,7 @@ TEST_F(PartyGameMasterTest, TheGuideClosesByItsButtonOrAfterThreeSecondsAndTheGa
 
 TEST_F(PartyGameMasterTest, EndingTheRoundTwiceReportsOnce) {
     int reports = 0;
-    gm->onRoundReported.Add([&](const PlayerScoreList&, const GameMaster::ReportingGame&) { ++reports; });
+    gm->onRoundReported.Add(listener, [&](const PlayerScoreList&, const GameMaster::ReportingGame&) { ++reports; });
     Open();
     game->closeGuidePanelButton->onClick();
     Seconds(2.5f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "PartyGameFixture.h"
@@ -73,4 +74,29 @@ TEST_F(PongBotsTest, HardBotsLoseFewerLivesAndSendBackMoreBalls) {
     // Balls sent back per life lost: several times as many on HARD.
     EXPECT_GT(hard.returns * easy.livesLost, 3 * easy.returns * hard.livesLost)
         << "easy " << easy.returns << "/" << easy.livesLost << ", hard " << hard.returns << "/" << hard.livesLost;
+}
+
+// One idle seat (a person who never moves) against three bots of a level:
+// every level must defend better than nobody, and each better than the one below.
+TEST_F(PongBotsTest, EachLevelDefendsBetterThanTheOneBelow) {
+    constexpr int kSeeds = 20;
+    const DL levels[] = {DL::EASY, DL::MEDIUM, DL::HARD};
+    double idle = 0, bots[3] = {};
+    for (int l = 0; l < 3; ++l)
+        for (int s = 1; s <= kSeeds; ++s) {
+            Fresh();
+            Seats(GameMaster::PLAYER_MODE::ONE_PLAYER, 3, levels[l]);
+            engine.random().Seed(uint64_t(s));
+            Create();
+            Seconds(63, 1.0f / 30);
+            PongGameMaster* game = PongGameMaster::Instance;
+            idle += game->playerScoreList.Get(PLAYER::BLUE);
+            for (PLAYER p : {PLAYER::RED, PLAYER::YELLOW, PLAYER::GREEN}) bots[l] += game->playerScoreList.Get(p) / 3.0;
+        }
+    for (double* v : {&idle, &bots[0], &bots[1], &bots[2]}) *v /= kSeeds;
+    idle /= 3;
+    std::printf("lives left per round: idle %.2f, EASY %.2f, MEDIUM %.2f, HARD %.2f\n", idle, bots[0], bots[1], bots[2]);
+    EXPECT_GT(bots[0], idle);
+    EXPECT_GT(bots[1], bots[0]);
+    EXPECT_GT(bots[2], bots[1]);
 }

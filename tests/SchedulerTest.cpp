@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EngineFixture.h"
+#include "platform/time/Scheduler.h"
 
 using namespace cp;
 
@@ -160,4 +163,27 @@ TEST_F(SchedulerTest, FixedStepsFollowTimeScaleAndStepLength) {
     scene().clock().timeScale = 0;
     Seconds(1.0f);
     EXPECT_EQ(s->steps, 0);
+}
+
+// Owners need not be components: anything alive can own a timer or routine,
+// and once it is freed they are neither run nor counted.
+TEST(SchedulerOwners, WhatAFreedOwnerLeftIsNeitherRunNorCounted) {
+    Clock clock;
+    Scheduler scheduler(clock);
+    auto owner = std::make_unique<Alive>();
+    Alive keeper;
+    int fired = 0, counted = 0;
+    scheduler.Invoke(*owner, 1.0f, [&] { fired += 1; });
+    scheduler.Invoke(keeper, 1.0f, [&] { fired += 10; });
+    scheduler.Start(*owner, CountEverySecond(&counted));
+    EXPECT_EQ(scheduler.TimerCount(), 2u);
+    EXPECT_EQ(scheduler.RoutineCount(), 1u);
+    owner.reset();
+    EXPECT_EQ(scheduler.TimerCount(), 1u);
+    EXPECT_EQ(scheduler.RoutineCount(), 0u);
+    clock.time = 2;
+    scheduler.RunFrame();
+    EXPECT_EQ(fired, 10);
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(scheduler.TimerCount(), 0u);
 }

@@ -26,7 +26,7 @@ TEST_F(SoakRunnerTest, PlaysWholeMatchesAndFindsNothingLeftBehind) {
     RunUntilQuit(1500);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitCode(), 0) << soak->failure();
-    EXPECT_EQ(soak->matchesDone(), 2);
+    EXPECT_EQ(soak->matchesDone(), 4);
     EXPECT_GE(soak->roundsDone(), 4);
 }
 
@@ -42,9 +42,9 @@ TEST_F(SoakRunnerTest, AGameReportingTwiceFailsTheSoak) {
 TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     auto* soak = StartSoak(2);
     // Something outliving its match: a timer on an object nobody removes.
-    gm->onRoundReported += [this](const PlayerScoreList&, const GameMaster::ReportingGame&) {
+    gm->onRoundReported.Add(listener, [this](const PlayerScoreList&, const GameMaster::ReportingGame&) {
         scene().CreateObject("Leftover")->AddComponent<Component>()->Invoke(1e6f, [] {});
-    };
+    });
     RunUntilQuit(600);
     EXPECT_EQ(engine.ExitCode(), 1);
     EXPECT_NE(soak->failure().find("left behind"), std::string::npos) << soak->failure();
@@ -94,7 +94,7 @@ TEST_F(MiniTankSoakTest, ASoakSetUpThatEndsWithAMiniTankMatchLeavesNothingBehind
     }
     ASSERT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitCode(), 0) << soak->failure();
-    EXPECT_EQ(soak->matchesDone(), 2);
+    EXPECT_EQ(soak->matchesDone(), 4);
     EXPECT_GE(flashMatches, 1) << "no match of this run was a flash match";
     EXPECT_GE(blownUp, 1);
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -56,6 +61,15 @@ void MakeFullStore(const std::string& dir) {
     for (int i = 0; i < 60; ++i) {
         settings.SetString("key" + std::to_string(i), std::string(1000, static_cast<char>('a' + i % 26)));
     }
+}
+
+// A file with our id and layout version whose tables are not the layout's.
+void MakeStoreWithTables(const std::string& path, const char* tables) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    Exec(db, "PRAGMA application_id = 1129346169; PRAGMA user_version = 1");  // "CPty"
+    Exec(db, tables);
+    sqlite3_close(db);
 }
 
 std::string RandomBytes(size_t n) {
@@ -115,6 +129,18 @@ const std::vector<DamageCase>& DamageCases() {
         {"header of a store destroyed", [](const TempDir& d) {
              MakeFullStore(d.Path());
              Overwrite(StoreFile(d), 0, RandomBytes(100));
+         }},
+        {"our store without tables", [](const TempDir& d) { MakeStoreWithTables(StoreFile(d), ""); }},
+        {"our store missing a table", [](const TempDir& d) {
+             MakeFullStore(d.Path());
+             MakeStoreWithTables(StoreFile(d), "DROP TABLE save_record_fields");
+         }},
+        {"our store with a column missing", [](const TempDir& d) {
+             MakeStoreWithTables(StoreFile(d), "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID");
+         }},
+        {"our store with a column of another type", [](const TempDir& d) {
+             MakeStoreWithTables(StoreFile(d), "CREATE TABLE save_entries(key TEXT PRIMARY KEY NOT NULL,"
+                                               "kind TEXT NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID");
          }},
     };
     return cases;
@@ -209,16 +235,19 @@ TEST(Storage, UnusablePlaceFallsBackToMemoryWithOneErrorAndTouchesNothing) {
     struct Case {
         const char* name;
         std::function<std::string(const TempDir&)> makeDir;  // returns the folder to open
+        const char* said;                                     // in the log line
     };
+    // Never opened, only looked at: opening a pipe would wait for a writer for ever.
+    auto pipeAt = [](const std::string& path) { EXPECT_EQ(mkfifo(path.c_str(), 0600), 0) << path; };
     const std::vector<Case> cases = {
         {"folder under a regular file", [](const TempDir& d) {
              WriteBytes(d.File("plain"), "x");
              return d.File("plain/cornerparty");
-         }},
+         }, "cannot create"},
         {"store name taken by a folder", [](const TempDir& d) {
              fs::create_directory(StoreFile(d));
              return d.Path();
-         }},
+         }, "is a folder"},
         {"store written by a newer version", [](const TempDir& d) {
              { Storage created(d.Path()); }
              sqlite3* db = nullptr;
@@ -226,18 +255,43 @@ TEST(Storage, UnusablePlaceFallsBackToMemoryWithOneErrorAndTouchesNothing) {
              Exec(db, "PRAGMA user_version = 2");
              sqlite3_close(db);
              return d.Path();
-         }},
+         }, "newer version"},
+        {"a named pipe in the store's place", [&](const TempDir& d) {
+             pipeAt(StoreFile(d));
+             return d.Path();
+         }, "is a named pipe"},
+        {"a named pipe in place of the store's log", [&](const TempDir& d) {
+             { Storage created(d.Path()); }
+             fs::remove(StoreFile(d) + "-wal");
+             pipeAt(StoreFile(d) + "-wal");
+             return d.Path();
+         }, "-wal is a named pipe"},
+        {"a link to a device in the store's place", [](const TempDir& d) {
+             fs::create_symlink("/dev/null", StoreFile(d));
+             return d.Path();
+         }, "is a device"},
+        {"a socket in the store's place", [](const TempDir& d) {
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", StoreFile(d).c_str());
+             EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << StoreFile(d);
+             close(fd);
+             return d.Path();
+         }, "is a socket"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir temp;
         const std::string dir = c.makeDir(temp);
         const std::string before = ReadBytes(StoreFile(temp));
+        const fs::file_type kind = fs::symlink_status(StoreFile(temp)).type();
         LogCapture log;
 
         Storage storage(dir);
         EXPECT_TRUE(storage.IsInMemory());
-        EXPECT_EQ(log.Lines().size(), 1u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(Contains(log.Lines()[0], c.said)) << log.Lines()[0];
 
         Settings settings(storage);
         SaveStore saves(storage);
@@ -248,6 +302,7 @@ TEST(Storage, UnusablePlaceFallsBackToMemoryWithOneErrorAndTouchesNothing) {
         EXPECT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(DamagedCopies(temp.Path()).empty());
         EXPECT_TRUE(ReadBytes(StoreFile(temp)) == before);
+        EXPECT_EQ(fs::symlink_status(StoreFile(temp)).type(), kind);
     }
 }
 

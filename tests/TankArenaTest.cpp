@@ -160,3 +160,22 @@ INSTANTIATE_TEST_SUITE_P(Arenas, TankArenaTest, ::testing::ValuesIn(AllArenas())
                          [](const ::testing::TestParamInfo<ArenaCase>& info) {
                              return std::string(info.param.game) + "_" + info.param.layout->name;
                          });
+
+// A bouncy tank back at its start point must not look straight down another's
+// barrel: one bullet kills there. (Mini tanks have health to spare.)
+class BouncyStartPointsTest : public EngineFixture {};
+
+TEST_F(BouncyStartPointsTest, NoStartPointSeesAnother) {
+    for (const ArenaBuilder::Layout& layout : BouncyTankArenas::Layouts()) {
+        Object* arena = scene().Instantiate(ArenaBuilder::Build(layout, BouncyTankArenas::Style()));
+        Frames(1);
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b) {
+                Vec2 from = TankHud::StartPoint(a), to = TankHud::StartPoint(b);
+                RayHit hit = scene().physics().RayCast(from, (to - from).Normalized(), Vec2::Distance(from, to));
+                EXPECT_TRUE(hit) << layout.name << ": seats " << a << " and " << b << " see each other";
+            }
+        arena->Destroy();
+        Frames(1);
+    }
+}

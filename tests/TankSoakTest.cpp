@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -51,7 +53,14 @@ protected:
     struct Stats {
         double still = 0, wedged = 0;
         size_t objects = 0;
+        int respawns = 0, killedWithinTwoSeconds = 0, killedInGrace = 0;
     };
+    // A tank made after the round began: how long it lived.
+    static void CountRespawn(const OneButtonTank& tank, double born, double now, Stats& s) {
+        if (tank.state != OneButtonTank::State::DIED) return;
+        s.killedWithinTwoSeconds += now - born < 2 ? 1 : 0;
+        s.killedInGrace += now - born < OneButtonTank::kRespawnGrace ? 1 : 0;
+    }
 
     // Starts the game and, before its first frame, picks the arena as a tap would.
     TankArenaMaster* Begin(int arena) {
@@ -75,11 +84,25 @@ protected:
 
     Stats PlayRound(TankArenaMaster* m) {
         std::map<const Object*, Watch> watches;
+        std::vector<std::pair<Handle<OneButtonTank>, double>> respawned;
         Stats s;
+        double playingSince = -1;
         for (int frame = 0; frame < 60 * 90 && m->gameState != GS::END_ROUND; ++frame) {
             Frames(1);
             double now = scene().clock().time;
             s.objects = std::max(s.objects, scene().ObjectCount());
+            if (m->IsPlaying() && playingSince < 0) playingSince = now;
+            // Tanks first seen in play came back after a death; the first ones came before.
+            for (auto& h : m->livePlayers) {
+                auto* tank = ComponentOf<OneButtonTank>(h);
+                bool known = std::any_of(respawned.begin(), respawned.end(), [&](auto& r) { return r.first == tank; });
+                if (tank && !known) respawned.push_back({tank, playingSince >= 0 ? now : -1});
+            }
+            for (auto& [tank, born] : respawned)
+                if (tank && tank->state == OneButtonTank::State::DIED && born >= 0) {
+                    CountRespawn(*tank, born, now, s);
+                    born = -2;  // counted once
+                }
             for (auto& h : m->livePlayers) {
                 auto* tank = ComponentOf<OneButtonTank>(h);
                 if (!tank || !tank->IsPlaying()) continue;
@@ -89,6 +112,7 @@ protected:
                 Track(it->second, *tank, at, now, s);
             }
         }
+        s.respawns = int(std::count_if(respawned.begin(), respawned.end(), [](auto& r) { return r.second != -1; }));
         return s;
     }
 };
@@ -97,7 +121,7 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
     AllBots(GetParam().level);
     Frames(5);
     size_t objects = scene().ObjectCount();
-    int rounds = 0, allKills = 0;
+    int rounds = 0, allKills = 0, respawns = 0, spawnKills = 0;
     for (int arena = 0; arena < kArenas; ++arena)
         for (int seed : kSeeds) {
             SCOPED_TRACE("arena " + std::to_string(arena) + " seed " + std::to_string(seed));
@@ -112,6 +136,9 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
             s.objects -= objects;  // the round's own, not the menus'
             EXPECT_LT(s.objects, kMostObjects);
             EXPECT_EQ(reports, ++rounds);
+            EXPECT_EQ(s.killedInGrace, 0) << "a tank back at its start can't be hit at once";
+            respawns += s.respawns;
+            spawnKills += s.killedWithinTwoSeconds;
             int kills = 0;
             for (auto& [seat, score] : m->playerScoreList) kills += score;
             allKills += kills;
@@ -123,6 +150,8 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
             Frames(3);
             EXPECT_EQ(scene().ObjectCount(), objects);
         }
+    std::printf("%s %s: %d of %d respawned tanks killed within 2 s\n", GameNameText(GetParam().game),
+                DifficultyText(GetParam().level), spawnKills, respawns);
     EXPECT_EQ(repeatedReports, 0);
     EXPECT_GT(allKills, kArenas) << "bots that hardly ever hit anything";
 }

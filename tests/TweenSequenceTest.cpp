@@ -21,13 +21,13 @@ TEST_F(TweenSequence, StepsRunInOrderAndTheWholeTakesItsTotalLength) {
     Object* b = Make("b");
     TweenHandle seq = tweens()
                           .NewSequence()
-                          .Append(tweens().Scale(a, 2.0f, 0.2f).OnComplete(Note("scaled")))
-                          .AppendCallback(Note("callback"))
+                          .Append(tweens().Scale(a, 2.0f, 0.2f).OnComplete(listener, Note("scaled")))
+                          .AppendCallback(listener, Note("callback"))
                           .AppendInterval(0.1f)
                           .Append(tweens().MoveLocal(b, {1, 0}, 0.3f))
                           .Join(tweens().Rotate(a, 90, 0.1f))
-                          .AppendCallback(Note("last step"))
-                          .OnComplete(Note("complete"));
+                          .AppendCallback(listener, Note("last step"))
+                          .OnComplete(listener, Note("complete"));
     Frames(12);  // 0.2 s
     EXPECT_EQ(ScaleOf(a), 2.0f);
     EXPECT_EQ(journal, (Journal{"scaled", "callback"}));
@@ -60,7 +60,12 @@ TEST_F(TweenSequence, ATweenInASequenceWaitsForItsTurn) {
 }
 
 TEST_F(TweenSequence, CallbacksAndIntervalsAloneMakeATimerThatLoops) {
-    tweens().NewSequence().AppendCallback(Note("a")).AppendInterval(0.5f).AppendCallback(Note("b")).SetLoops(3);
+    tweens()
+        .NewSequence()
+        .AppendCallback(listener, Note("a"))
+        .AppendInterval(0.5f)
+        .AppendCallback(listener, Note("b"))
+        .SetLoops(3);
     Frames(1);
     EXPECT_EQ(journal, Journal{"a"});
     Frames(29);  // 0.5 s: the end of a run belongs to it
@@ -80,7 +85,7 @@ TEST_F(TweenSequence, AYoyoSequencePlaysItsStepsBackwards) {
         .Append(tweens().MoveLocal(o, {1, 0}, 0.2f).SetEase(Ease::LINEAR))
         .Append(tweens().MoveLocal(o, {1, 1}, 0.2f).SetEase(Ease::LINEAR))
         .SetLoops(2, LoopType::YOYO)
-        .OnComplete(Note("complete"));
+        .OnComplete(listener, Note("complete"));
     Frames(24);
     EXPECT_EQ(o->LocalPosition(), Vec2(1, 1));
     Frames(6);  // back through the second step
@@ -98,7 +103,8 @@ TEST_F(TweenSequence, KillingOneStepLeavesTheRestPlaying) {
     Object* a = Make("a");
     Object* b = Make("b");
     TweenHandle first = tweens().Scale(a, 2.0f, 0.2f);
-    TweenHandle seq = tweens().NewSequence().Append(first).Join(tweens().Scale(b, 2.0f, 0.2f)).OnComplete(Note("done"));
+    TweenHandle seq =
+        tweens().NewSequence().Append(first).Join(tweens().Scale(b, 2.0f, 0.2f)).OnComplete(listener, Note("done"));
     Frames(3);
     first.Kill();
     float frozen = ScaleOf(a);
@@ -110,7 +116,7 @@ TEST_F(TweenSequence, KillingOneStepLeavesTheRestPlaying) {
 
 TEST_F(TweenSequence, AnOwnedSequenceDiesWithItsOwner) {
     Object* owner = Make();
-    tweens().NewSequence(owner).AppendInterval(0.2f).AppendCallback(Note("late"));
+    tweens().NewSequence(owner).AppendInterval(0.2f).AppendCallback(listener, Note("late"));
     Frames(3);
     owner->Destroy();
     Frames(20);
@@ -122,9 +128,9 @@ TEST_F(TweenSequence, ACallbackInASequenceMayDestroyTheTargetOfTheNextStep) {
     tweens()
         .NewSequence()
         .Append(tweens().Scale(o, 2.0f, 0.1f))
-        .AppendCallback([o] { o->Destroy(); })
+        .AppendCallback(listener, [o] { o->Destroy(); })
         .Append(tweens().Rotate(o, 90, 0.1f))
-        .OnComplete(Note("complete"));
+        .OnComplete(listener, Note("complete"));
     Frames(20);  // ASan checks the freed object is not touched
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(tweens().Count(), 0u);
@@ -144,9 +150,9 @@ TEST_F(TweenSequence, RefusesWhatItCannotDrive) {
     tweens().NewSequence().Append(inOther);
     seq.Append(inOther).Append(seq);
     EXPECT_EQ(errors.size(), 4u);
-    seq.AppendInterval(0.2f).AppendCallback(Note("end"));
+    seq.AppendInterval(0.2f).AppendCallback(listener, Note("end"));
     Frames(1);
-    seq.AppendCallback(Note("too late"));
+    seq.AppendCallback(listener, Note("too late"));
     EXPECT_EQ(errors.size(), 5u);
     tweens().Scale(o, 1.0f, 1.0f).AppendInterval(1.0f);
     tweens().NewSequence().SetEase(Ease::OUT_BACK);

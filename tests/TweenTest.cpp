@@ -20,7 +20,7 @@ TEST_F(Tweening, ScaleLandsOnItsTargetExactlyAtItsDurationAndNotBefore) {
         SCOPED_TRACE(r.frames);
         Object* o = Make();
         int completed = 0;
-        TweenHandle h = tweens().Scale(o, {1.1f, 1.2f}, 0.2f).OnComplete([&] { ++completed; });
+        TweenHandle h = tweens().Scale(o, {1.1f, 1.2f}, 0.2f).OnComplete(listener, [&] { ++completed; });
         Frames(r.frames - 1, r.dt);
         EXPECT_GT(ScaleOf(o), 1.0f);
         EXPECT_LT(ScaleOf(o), 1.1f);
@@ -124,7 +124,7 @@ TEST_F(Tweening, LoopsRestartOrComeBack) {
             .Scale(o, 2.0f, 0.2f)
             .SetEase(Ease::LINEAR)
             .SetLoops(c.loops, c.type)
-            .OnComplete([&] { ++completed; });
+            .OnComplete(listener, [&] { ++completed; });
         Frames(12);
         EXPECT_EQ(ScaleOf(o), 2.0f) << "first run ends on the target";
         Frames(3);
@@ -145,7 +145,7 @@ TEST_F(Tweening, EndlessLoopsGoOnUntilKilled) {
                         .Scale(o, 2.0f, 0.2f)
                         .SetEase(Ease::LINEAR)
                         .SetLoops(-1, LoopType::YOYO)
-                        .OnComplete([&] { completed = true; });
+                        .OnComplete(listener, [&] { completed = true; });
     Seconds(10.1f);  // 50 runs and a half
     EXPECT_TRUE(h.IsActive());
     EXPECT_NEAR(ScaleOf(o), 1.5f, 1e-3f);
@@ -165,11 +165,11 @@ TEST_F(Tweening, GameTimeTweensStandStillAtTimeScaleZeroRealTimeOnesGoOn) {
     Object* panel = Make("panel");
     tweens().Scale(game, 2.0f, 0.2f);
     bool panelIn = false, sequenceDone = false;
-    tweens().Scale(panel, 2.0f, 0.2f).SetRealTime().OnComplete([&] { panelIn = true; });
+    tweens().Scale(panel, 2.0f, 0.2f).SetRealTime().OnComplete(listener, [&] { panelIn = true; });
     tweens()
         .NewSequence()
         .AppendInterval(0.3f)
-        .AppendCallback([&] { sequenceDone = true; })
+        .AppendCallback(listener, [&] { sequenceDone = true; })
         .SetRealTime();
     scene().clock().timeScale = 0;
     Frames(30);
@@ -200,7 +200,7 @@ TEST_F(Tweening, PauseHoldsAndResumeGoesOnFromThere) {
 TEST_F(Tweening, ATweenThatTakesNoTimeJumpsOnTheNextPass) {
     Object* o = Make();
     int completed = 0;
-    tweens().MoveLocal(o, {3, 4}, 0).OnComplete([&] { ++completed; });
+    tweens().MoveLocal(o, {3, 4}, 0).OnComplete(listener, [&] { ++completed; });
     EXPECT_EQ(o->LocalPosition(), Vec2(0, 0));
     Frames(1);
     EXPECT_EQ(o->LocalPosition(), Vec2(3, 4));
@@ -238,7 +238,9 @@ TEST_F(Tweening, ATweenDiesSilentlyWithItsTarget) {
         Object* o = holder->CreateChild("o");
         auto* tinted = o->AddComponent<Tinted>();
         int updates = 0, completed = 0;
-        TweenHandle h = c.make(tweens(), o, tinted).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completed; });
+        TweenHandle h = c.make(tweens(), o, tinted)
+                            .OnUpdate(listener, [&] { ++updates; })
+                            .OnComplete(listener, [&] { ++completed; });
         Frames(5);
         EXPECT_EQ(updates, 5);
         c.destroy(o, tinted);
@@ -248,6 +250,50 @@ TEST_F(Tweening, ATweenDiesSilentlyWithItsTarget) {
         EXPECT_EQ(completed, 0);
         EXPECT_EQ(tweens().Count(), 0u);
         scene().Destroy(holder.Get());
+        Frames(1);
+    }
+}
+
+// A callback belongs to its own owner as well: once that is gone it is
+// dropped, while the tween, its target still there, plays to its end.
+TEST_F(Tweening, CallbacksAreDroppedWithTheirOwner) {
+    struct Case {
+        const char* which;
+        std::function<void(TweenManager&, Object*, const Alive& owner, int& calls)> make;
+    };
+    const Case cases[] = {
+        {"on complete",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.Scale(o, 2.0f, 0.2f).OnComplete(owner, [&calls] { ++calls; });
+         }},
+        {"on update",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.Scale(o, 2.0f, 0.2f).OnUpdate(owner, [&calls] { ++calls; });
+         }},
+        {"a sequence's callback",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.NewSequence(o).Append(t.Scale(o, 2.0f, 0.2f)).AppendCallback(owner, [&calls] { ++calls; });
+         }},
+        {"a free-standing sequence's callback",
+         [](TweenManager& t, Object* o, const Alive& owner, int& calls) {
+             t.NewSequence().Append(t.Scale(o, 2.0f, 0.2f)).AppendCallback(owner, [&calls] { ++calls; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        Object* target = Make("target");
+        Object* ownerObject = Make("owner");
+        int calls = 0;
+        c.make(tweens(), target, *ownerObject->AddComponent<Tinted>(), calls);
+        Frames(2);
+        ownerObject->Destroy();
+        Frames(1);  // freed at the end of this frame
+        int heard = calls;
+        Frames(20);
+        EXPECT_EQ(calls, heard);
+        EXPECT_EQ(ScaleOf(target), 2.0f);
+        EXPECT_EQ(tweens().Count(), 0u);
+        target->Destroy();
         Frames(1);
     }
 }
@@ -263,15 +309,15 @@ TEST_F(Tweening, HandlesStaySafeAfterTheTweenAndItsSceneAreGone) {
     engine.RegisterScene("Next", [](Scene&) {});
     engine.LoadScene("Next");
     EXPECT_FALSE(running.IsActive());
-    running.Pause().OnComplete([] {}).Kill();
+    running.Pause().OnComplete(listener, [] {}).Kill();
     EXPECT_FALSE(TweenHandle().IsActive());
 }
 
 TEST_F(Tweening, ACompletionCallbackMayStartTheNextTweenOnItsTarget) {
     Object* o = Make();
     bool back = false;
-    tweens().Scale(o, 2.0f, 0.2f).OnComplete([&] {
-        tweens().Scale(o, 1.0f, 0.2f).OnComplete([&] { back = true; });
+    tweens().Scale(o, 2.0f, 0.2f).OnComplete(listener, [&] {
+        tweens().Scale(o, 1.0f, 0.2f).OnComplete(listener, [&] { back = true; });
     });
     Frames(12);
     EXPECT_EQ(ScaleOf(o), 2.0f);
@@ -289,13 +335,13 @@ TEST_F(Tweening, ACompletionCallbackMayKillOthersAndDestroyTargetsInTheSamePass)
     Object* c = Make("c");
     std::vector<std::string> done;
     TweenHandle later;
-    tweens().Scale(a, 2.0f, 0.1f).OnComplete([&] {
+    tweens().Scale(a, 2.0f, 0.1f).OnComplete(listener, [&] {
         done.push_back("a");
         later.Kill();
         c->Destroy();
     });
-    later = tweens().Scale(b, 2.0f, 0.1f).OnComplete([&] { done.push_back("b"); });
-    tweens().Scale(c, 2.0f, 0.1f).OnComplete([&] { done.push_back("c"); });
+    later = tweens().Scale(b, 2.0f, 0.1f).OnComplete(listener, [&] { done.push_back("b"); });
+    tweens().Scale(c, 2.0f, 0.1f).OnComplete(listener, [&] { done.push_back("c"); });
     Frames(12);
     EXPECT_EQ(done, std::vector<std::string>{"a"});
     EXPECT_LT(ScaleOf(b), 2.0f);
@@ -328,7 +374,7 @@ TEST_F(Tweening, KillAllStopsEveryTweenOfThatObjectOnly) {
 TEST_F(Tweening, ThePulseGoesToItsPeakAndBackEveryTime) {
     Object* o = Make();
     bool done = false;
-    Tweens::Pulse(o, 1.1f, 0.2f, 4, Ease::LINEAR).OnComplete([&] { done = true; });
+    Tweens::Pulse(o, 1.1f, 0.2f, 4, Ease::LINEAR).OnComplete(listener, [&] { done = true; });
     Frames(12);
     EXPECT_NEAR(ScaleOf(o), 1.1f, 1e-5f);
     Frames(6);

@@ -16,7 +16,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/draw/Glow.h"
 #include "platform/core/Object.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
 

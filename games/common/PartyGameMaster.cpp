@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/draw/Camera.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -33,6 +35,8 @@ void PartyGameMaster::BindRound(RoundContext context) {
         ShowSeatUi(p, false);
     }
     ShowClocks(false);
+    HideField();
+    if (Camera* cam = scene().MainCamera()) cam->orthographicSize = cameraSize;
 }
 
 AudioManager& PartyGameMaster::audio() {
@@ -66,7 +70,7 @@ void PartyGameMaster::ShowGuidePanel() {
     guide->SetActive(true);
     guide->SetLocalScale(0);
     Tweens::GrowIn(guide, 0.5f);
-    if (Button* close = closeGuidePanelButton.Get()) close->onClick.Add([this] { HideGuidePanel(); });
+    if (Button* close = closeGuidePanelButton.Get()) close->onClick.Add(*this, [this] { HideGuidePanel(); });
     After(kGuideSeconds, [this] { HideGuidePanel(); });
 }
 

@@ -39,6 +39,8 @@ public:
     float roundTime = 60;
     bool hasClock = true;
     float musicVolume = 0.4f;
+    // The main camera's half-height while this game plays; the driver sets it back for the next.
+    float cameraSize = 5;
     Handle<Canvas> canvas;
     Handle<Label> topTimerText, bottomTimerText;
     std::array<Seat, 4> seats;
@@ -84,6 +86,8 @@ public:
     void After(float seconds, std::function<void()> task);
 
 protected:
+    // Right after the round is bound, before the game is first drawn: hide what must not show yet.
+    virtual void HideField() {}
     // After the round is bound and the overlay is on the panels' camera.
     virtual void SetUpGame() {}
     // How the game gets going; by default PlayGame after `startDelay`.

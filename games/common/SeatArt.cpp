@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 

@@ -7,7 +7,7 @@
 #include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
 #include "platform/overlay/RectTransform.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 

@@ -24,9 +24,13 @@ Hockey4_Buck* Hockey4GameMaster::Buck() const { return ComponentOf<Hockey4_Buck>
 
 void Hockey4GameMaster::SetUpGame() { scene().physics().SetGravity(kSideways); }
 
-void Hockey4GameMaster::ResetField() {
+void Hockey4GameMaster::HideField() {
     for (auto& mallet : playerTrans)
         if (Object* o = mallet.Get()) o->SetActive(false);
+}
+
+void Hockey4GameMaster::ResetField() {
+    HideField();
     livePlayers.clear();
     ResetBall();
 }
@@ -75,8 +79,9 @@ void Hockey4GameMaster::IncreaseScore(int32_t team) {
     playerScoreList.Add(partner, 1);
     WriteScore(scorer, true);
     WriteScore(partner, true);
+    // Across the goal it went into, where nothing is played until the serve.
     if (auto* banner = ComponentOf<GoalPanel>(goalPanelTrans))
-        banner->Show(team == kBlueTeam ? GoalPanel::Position::RIGHT : GoalPanel::Position::LEFT);
+        banner->Show(team == kBlueTeam ? GoalPanel::Position::LEFT : GoalPanel::Position::RIGHT);
     // The mallets are not stopped meanwhile: bots play on, people may keep moving.
     After(kHomeAfterGoal, [this] {
         if (!IsPlaying()) return;

@@ -44,6 +44,7 @@ public:
     TouchPad* TouchpadOf(PLAYER p) const;
 
 protected:
+    void HideField() override;
     void SetUpGame() override;
     void ResetField() override;
     void CreatePlayer(PLAYER p) override;

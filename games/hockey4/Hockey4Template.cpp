@@ -21,7 +21,7 @@
 #include "platform/core/Object.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/overlay/TouchPad.h"
 #include "platform/draw/TrailRenderer.h"
@@ -55,6 +55,7 @@ constexpr PhysicsMaterial kRimSurface{0.05f, 0.9f};
 constexpr PhysicsMaterial kMalletSurface{0.1f, 0.5f};
 constexpr PhysicsMaterial kPuckSurface{0.05f, 0.9f};
 constexpr float kPuckDrag = 0.25f;
+constexpr float kPixelsPerUnit = 1080.0f / 10;  // overlay units per world unit, with the camera's half-height of 5
 
 enum Layer { FLOOR = -10, MARKINGS = -9, RIM = 0, MALLETS = 1, PUCK = 2 };
 
@@ -173,6 +174,8 @@ Object* BuildMallet(Object& root, const Seat& s) {
     paddle->rightLimitTrans = TablePieces::Place(root, name + "Right", {std::max(xNear, xFar), s.start.y});
     paddle->bottomLimitTrans = TablePieces::Place(root, name + "Bottom", {s.start.x, std::min(yNear, yFar)});
     paddle->topLimitTrans = TablePieces::Place(root, name + "Top", {s.start.x, std::max(yNear, yFar)});
+    paddle->loneBottomLimitTrans = TablePieces::Place(root, name + "LoneBottom", {s.start.x, -(kHalfH - kMalletRadius)});
+    paddle->loneTopLimitTrans = TablePieces::Place(root, name + "LoneTop", {s.start.x, kHalfH - kMalletRadius});
     return mallet;
 }
 
@@ -218,8 +221,15 @@ void BuildOverlay(Object& root, Hockey4GameMaster& game) {
     }
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -482}, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {0, 482}, 180);
-    Object* banner = canvas->CreateChild("GoalPanel");
-    banner->AddComponent<GoalPanel>();
+    // A banner as long as the goal mouth, across the net it stands over.
+    Object* banner = TableOverlay::Place(*canvas, "GoalPanel", {}, {kMouth * 2 * kPixelsPerUnit, 120});
+    auto* text = TableOverlay::Place(*banner, "Text", {}, {kMouth * 2 * kPixelsPerUnit, 120})->AddComponent<Label>();
+    text->text = "GOAL!";
+    text->style.size = 84;
+    text->style.color = Color::Hex(0xF2C94C);
+    auto* goal = banner->AddComponent<GoalPanel>();
+    goal->label = text;
+    goal->sideX = (kHalfW + kPocket / 2) * kPixelsPerUnit;
     game.goalPanelTrans = banner;
 }
 

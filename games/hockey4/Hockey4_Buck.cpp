@@ -24,6 +24,26 @@ void Hockey4_Buck::ResetPosition() {
     body->SetAngularVelocity(0);
 }
 
+void Hockey4_Buck::FixedUpdate() {
+    NudgeWhenResting(Component::time().fixedDeltaTime);
+    LimitSpeed();
+}
+
+// Towards the middle, where someone can reach it; from the middle, any way.
+void Hockey4_Buck::NudgeWhenResting(float dt) {
+    Rigidbody* body = body_.Get();
+    if (!body || state != State::PLAY || body->Velocity().Length() >= kRestSpeed) {
+        restTimer_ = 0;
+        return;
+    }
+    restTimer_ += dt;
+    if (restTimer_ < kNudgeAfter) return;
+    restTimer_ = 0;
+    Vec2 toMiddle = -body->Position();
+    Vec2 way = toMiddle.Length() > 0.5f ? toMiddle.Normalized() : Vec2::FromAngle(engine().random().Range(0.0f, 360.0f));
+    body->SetVelocity(way * kNudgeSpeed);
+}
+
 void Hockey4_Buck::LimitSpeed() {
     if (Rigidbody* body = body_.Get()) cp::LimitSpeed(*body, maxSpeed);
 }

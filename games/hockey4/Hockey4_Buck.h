@@ -17,6 +17,10 @@ public:
     enum class State : int32_t { STOP = 0, PLAY = 1 };
 
     static constexpr float kLitTime = 0.1f;
+    // A puck left lying this long drifts off again, as on a real air table.
+    static constexpr float kRestSpeed = 0.3f;
+    static constexpr float kNudgeAfter = 2.5f;
+    static constexpr float kNudgeSpeed = 1.6f;
 
     State state = State::STOP;
     Color brightColor = Color::White();
@@ -31,7 +35,7 @@ public:
     void Awake() override;
     void Update() override;
     // Held before each step, and after the frame's last one, so nothing ever sees it faster.
-    void FixedUpdate() override { LimitSpeed(); }
+    void FixedUpdate() override;
     void LateUpdate() override { LimitSpeed(); }
     void OnCollisionEnter(const Contact& contact) override;
     void OnTriggerEnter(const Contact& contact) override;
@@ -44,7 +48,9 @@ public:
 
 private:
     void LimitSpeed();
+    void NudgeWhenResting(float dt);
 
+    float restTimer_ = 0;
     Handle<Rigidbody> body_;
     Handle<ShapeRenderer> sprite_;
 };

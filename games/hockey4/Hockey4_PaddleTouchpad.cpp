@@ -1,5 +1,7 @@
 #include "games/hockey4/Hockey4_PaddleTouchpad.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -13,6 +15,8 @@
 namespace cp {
 
 namespace {
+// Mallet and puck in touch, give or take a little.
+constexpr float kReach = 0.5f + 0.36f + 0.15f;
 
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
@@ -41,7 +45,7 @@ void Hockey4_PaddleTouchpad::SetUp(TouchPad* pad, Label* text, Vec2 start, PLAYE
     Unsubscribe();
     if (pad) {
         subscribed_ = pad;
-        releaseToken_ = pad->onRelease.Add([this] { HandleTouchpadPointerUpEvent(); });
+        releaseToken_ = pad->onRelease.Add(*this, [this] { HandleTouchpadPointerUpEvent(); });
         pad->object().SetActive(!isBOT);
     }
     scoreText = text;
@@ -61,10 +65,10 @@ void Hockey4_PaddleTouchpad::Update() {
         HandleManualControl();
     else if (buckRb)
         HandleAILogic();
-    Vec2 lo{leftLimitTrans ? leftLimitTrans->Position().x : -kUnbounded,
-            bottomLimitTrans ? bottomLimitTrans->Position().y : -kUnbounded};
-    Vec2 hi{rightLimitTrans ? rightLimitTrans->Position().x : kUnbounded,
-            topLimitTrans ? topLimitTrans->Position().y : kUnbounded};
+    const Handle<Object>& bottom = !pairComplete_ && loneBottomLimitTrans ? loneBottomLimitTrans : bottomLimitTrans;
+    const Handle<Object>& top = !pairComplete_ && loneTopLimitTrans ? loneTopLimitTrans : topLimitTrans;
+    Vec2 lo{leftLimitTrans ? leftLimitTrans->Position().x : -kUnbounded, bottom ? bottom->Position().y : -kUnbounded};
+    Vec2 hi{rightLimitTrans ? rightLimitTrans->Position().x : kUnbounded, top ? top->Position().y : kUnbounded};
     ApplyTarget(lo, hi);
 }
 
@@ -81,8 +85,16 @@ bool Hockey4_PaddleTouchpad::PuckOnOtherHalf(float puckX) const {
 void Hockey4_PaddleTouchpad::HandleAILogic() {
     Rigidbody* puck = buckRb.Get();
     if (!puck) return;
+    float dt = time().deltaTime;
+    pinnedTimer_ = Pinning(*puck) ? pinnedTimer_ + dt : 0;
+    if (pinnedTimer_ >= kPinnedSeconds) {
+        pinnedTimer_ = 0;
+        backOffTimer_ = kBackOffSeconds;
+        isJustContactTheBuck = true;
+    }
+    backOffTimer_ = std::max(0.0f, backOffTimer_ - dt);
     if (isJustContactTheBuck) {
-        if (IsPaddleInDefenseZone())
+        if (IsPaddleInDefenseZone() && backOffTimer_ <= 0)
             isJustContactTheBuck = false;
         else
             botMovementState = BotMovementState::DEFENSE;
@@ -103,6 +115,11 @@ void Hockey4_PaddleTouchpad::HandleAILogic() {
     Vec2 toGoal = goal - here;
     float step = speed * time().fixedDeltaTime;
     targetPosition = toGoal.Length() <= step ? goal : here + toGoal.Normalized() * step;
+}
+
+bool Hockey4_PaddleTouchpad::Pinning(const Rigidbody& puck) const {
+    if (botMovementState != BotMovementState::ATTACK || puck.Velocity().Length() > 0.5f) return false;
+    return Vec2::Distance(puck.object().Position(), object().Position()) < kReach;
 }
 
 Vec2 Hockey4_PaddleTouchpad::GetDefensePosition() const {

@@ -25,6 +25,9 @@ public:
 
     static constexpr float kDefenseZone = 1;  // how near home a bot must be before it attacks again
     static constexpr float kLoneDefenderShift = 1;
+    // A bot that has held a still puck against something this long backs off for a moment.
+    static constexpr float kPinnedSeconds = 0.4f;
+    static constexpr float kBackOffSeconds = 1;
 
     PLAYER playerID = PLAYER::BLUE;
     GameMaster::TEAM team = GameMaster::TEAM::BLUE;
@@ -33,6 +36,8 @@ public:
     float touchpadScale = 5;
     Handle<Label> scoreText;
     Handle<Object> topLimitTrans, bottomLimitTrans, leftLimitTrans, rightLimitTrans;
+    // The reach across the whole half, for a seat whose partner's seat is empty.
+    Handle<Object> loneTopLimitTrans, loneBottomLimitTrans;
     State state = State::READY;
     bool isJustContactTheBuck = false;
     BotMovementState botMovementState = BotMovementState::PATROL;
@@ -61,7 +66,12 @@ private:
     bool PuckOnOtherHalf(float puckX) const;
     void Unsubscribe();
 
+    // Pressing a still puck it cannot get out, in its attack.
+    bool Pinning(const Rigidbody& puck) const;
+
     bool pairComplete_ = true;
+    float pinnedTimer_ = 0;
+    float backOffTimer_ = 0;
     Handle<TouchPad> subscribed_;
     Event<>::Token releaseToken_ = 0;
 };

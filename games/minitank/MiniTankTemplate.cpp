@@ -21,7 +21,7 @@
 #include "platform/draw/Glow.h"
 #include "platform/overlay/Image.h"
 #include "platform/core/Object.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
 #include "services/HealthUI.h"

@@ -59,7 +59,15 @@ void PongBall::Stop() {
 }
 
 void PongBall::FixedUpdate() {
-    if (Rigidbody* body = body_.Get()) LimitSpeed(*body, maxVelocity);
+    Rigidbody* body = body_.Get();
+    if (!body) return;
+    LimitSpeed(*body, maxVelocity);
+    if (state != State::PLAYING) return;
+    Vec2 v = body->Velocity();
+    float speed = v.Length();
+    if (speed >= minVelocity) return;
+    Vec2 way = speed > 1e-3f ? v / speed : (-body->Position()).Normalized();
+    body->SetVelocity(way * minVelocity);
 }
 
 void PongBall::OnCollisionEnter(const Contact& contact) {

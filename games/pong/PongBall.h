@@ -20,6 +20,8 @@ public:
 
     State state = State::READY;
     float maxVelocity = 5;
+    // Never slower than this while it plays: a ball squeezed to a stop moves on, towards the middle.
+    float minVelocity = 1.5f;
     Template deadEffect;
     // A flash left where the ball strikes something.
     Template contactEffect;

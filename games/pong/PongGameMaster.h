@@ -49,6 +49,7 @@ public:
     Label* ScoreTextOf(PLAYER player) const { return SeatOf(player).scoreText.Get(); }
 
 protected:
+    void HideField() override { HideAllPlayers(); }
     void ResetField() override { HideAllPlayers(); }
     void OnRoundStarted() override { audio().PlaySound("whistle"); }
     void OnPlay() override;

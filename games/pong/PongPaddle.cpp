@@ -7,6 +7,7 @@
 #include "platform/overlay/Joystick.h"
 #include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace cp {
@@ -35,7 +36,24 @@ void PongPaddle::SetUp(Joystick* controlButton, Label* text, PLAYER playerID, co
     team = round.TeamOf(playerID);
     joystick = controlButton;
     scoreText = text;
-    if (isBOT) triggerDelay = RandomDelay(engine().random(), round.difficultyLevel);
+    if (!isBOT) return;
+    triggerDelay = RandomDelay(engine().random(), round.difficultyLevel);
+    if (BoxCollider* area = reactionArea.Get()) {
+        // Deeper or shallower from the same near edge, by the paddle's face.
+        float depth = ReactionDepth(round.difficultyLevel);
+        float nearEdge = area->object().LocalPosition().y - area->Size().y / 2;
+        area->object().SetLocalPosition({0, nearEdge + depth / 2});
+        area->SetSize({area->Size().x, depth});  // rebuilt where it now stands
+    }
+}
+
+float PongPaddle::ReactionDepth(GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return 0.8f;
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return 1.2f;
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return 0.5f;
+    }
+    return 0.5f;
 }
 
 void PongPaddle::Stop() {

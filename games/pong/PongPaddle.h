@@ -9,6 +9,7 @@
 
 namespace cp {
 
+class BoxCollider;
 class Joystick;
 class Label;
 
@@ -34,6 +35,8 @@ public:
     float timer = 0;
     // How long a bot takes to react to a ball it sees (0 on HARD).
     float triggerDelay = 0.1f;
+    // The strip in front of the paddle where a bot sees balls coming; sized by level in SetUp.
+    Handle<BoxCollider> reactionArea;
     DelayExecuter delayExecuter{this};
 
     void SetUp(Joystick* controlButton, Label* scoreText, PLAYER playerID, const RoundContext& round);
@@ -51,6 +54,9 @@ public:
     void OnTriggerEnter(const Contact& contact) override;
 
 private:
+    // How deep a bot watches in front of it: the slower levels look further
+    // ahead, making up part of their delay, never all of it.
+    static float ReactionDepth(GameMaster::DIFFICULTY_LEVEL level);
     void BotStep();
     void ManualStep();
     void Swing(float ballSide);

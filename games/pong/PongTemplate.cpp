@@ -22,7 +22,7 @@
 #include "platform/core/Object.h"
 #include "platform/draw/ParticleBurst.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
 #include "services/AudioManager.h"
@@ -38,6 +38,7 @@ constexpr float kPaddleLine = 4.0f;  // paddles rest this near the goal line, so
 constexpr Vec2 kPaddleSize{1.7f, 0.32f};
 constexpr float kCornerLeg = 0.95f;  // corner blocks reach this far along each side
 constexpr float kBallRadius = 0.22f;
+constexpr float kGoalDepth = 1.5f;
 // The bot's reaction area: a shallow band right in front of the paddle, across the whole
 // table. A bot swings the moment a ball comes into it, so that the paddle is on its way
 // as the ball arrives; a deeper band makes it swing too early and miss.
@@ -45,8 +46,9 @@ constexpr float kReactionDepth = 0.5f;
 
 // Lively rebounds: balls lose nothing on walls and each other; paddles grip a little,
 // so a moving paddle sends the ball off at an angle.
-constexpr PhysicsMaterial kBouncy{0, 1};
-constexpr PhysicsMaterial kPaddleSurface{0.3f, 1};
+// A table ball never comes to rest: it bounces however slowly it meets anything, and nothing grips it.
+constexpr PhysicsMaterial kBouncy{0, 1, 0.01f};
+constexpr PhysicsMaterial kPaddleSurface{0, 1, 0.01f};
 
 // Heavy against a ball, and quick: the end of its travel in about 0.2 s, as fast as a flick of the stick.
 constexpr TargetJointPaddle::Tuning kPaddleTuning{
@@ -70,8 +72,9 @@ struct Side {
     Vec2 stick, badge;  // overlay
 };
 const Side kSides[] = {
-    {PLAYER::BLUE, "BottomTrigger", 0, false, {-700, -370}, {-700, -150}},
-    {PLAYER::RED, "TopTrigger", 180, false, {700, 370}, {700, 150}},
+    // The badges of the seats at the ends sit in the corners nearest their own edge.
+    {PLAYER::BLUE, "BottomTrigger", 0, false, {-700, -150}, {-700, -430}},
+    {PLAYER::RED, "TopTrigger", 180, false, {700, 150}, {700, 430}},
     {PLAYER::YELLOW, "RightTrigger", 90, true, {820, -230}, {620, -230}},
     {PLAYER::GREEN, "LeftTrigger", -90, true, {-820, 230}, {-620, 230}},
 };
@@ -129,8 +132,9 @@ PongBorder* BuildBorder(Object& side, const Side& layout) {
         Picture{Shape::Rect({2 * kHalf, kWall}, kWallFill).Gradient(kWallEdge).Outline(kWallEdge, 0.04f)});
     border->fixedBorderTrans = wall;
 
-    Object* goal = TablePieces::Place(side, layout.goal, {0, -(kHalf + kWall + 0.55f)});
-    auto* area = goal->AddComponent<BoxCollider>(Vec2{2 * (kHalf + kWall), 1.0f});
+    // From just behind the goal line: a ball past it is in, wherever it stops.
+    Object* goal = TablePieces::Place(side, layout.goal, {0, -(kHalf + 0.05f + kGoalDepth / 2)});
+    auto* area = goal->AddComponent<BoxCollider>(Vec2{2 * (kHalf + kWall), kGoalDepth});
     area->SetTrigger(true);
     return border;
 }
@@ -150,6 +154,7 @@ PongPaddle* BuildPaddle(Object& side, const Side& layout) {
     area->SetDensity(0);
     auto* paddle = obj->AddComponent<PongPaddle>();
     paddle->isVertical = layout.vertical;
+    paddle->reactionArea = area;
     return paddle;
 }
 

@@ -5,7 +5,7 @@
 
 #include "games/tankcore/TankLook.h"
 #include "games/tankcore/TankProjectile.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/base/Random.h"
 #include "platform/core/Engine.h"
 
@@ -213,10 +213,10 @@ void OneButtonTank::BindButton(Button* button) {
     button->object().SetActive(true);
     boundButton_ = button;
     Handle<OneButtonTank> self(this);
-    pressToken_ = button->onPress.Add([self] {
+    pressToken_ = button->onPress.Add(*this, [self] {
         if (OneButtonTank* t = self.Get()) t->PressButton();
     });
-    releaseToken_ = button->onRelease.Add([self] {
+    releaseToken_ = button->onRelease.Add(*this, [self] {
         if (OneButtonTank* t = self.Get()) t->ReleaseButton();
     });
 }

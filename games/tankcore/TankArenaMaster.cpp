@@ -2,6 +2,7 @@
 
 #include "games/tankcore/OneButtonTank.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 
@@ -36,7 +37,7 @@ void TankArenaMaster::BeginGame() {
 
 void TankArenaMaster::SubcribeUiEvent() {
     for (int32_t i = 0; i < 4; ++i)
-        if (Button* b = mapButtons[size_t(i)].Get()) b->onClick.Add([this, i] { HandleMapSelectButtonClick(i); });
+        if (Button* b = mapButtons[size_t(i)].Get()) b->onClick.Add(*this, [this, i] { HandleMapSelectButtonClick(i); });
 }
 
 void TankArenaMaster::HandleMapSelectButtonClick(int32_t mapButtonID) {

@@ -34,6 +34,10 @@ public:
     static constexpr float kCreateDelay = 0.2f;
     static constexpr float kRespawnDelay = 3;
     static inline int32_t scorePerKill = 1;
+    // A little further out than the tables, so the arena's edges stay clear of the pause button.
+    static constexpr float kArenaCameraSize = 5.5f;
+
+    TankArenaMaster() { cameraSize = kArenaCameraSize; }
 
     std::vector<MapHolder> mapHolders;
     Handle<Map> map;

@@ -9,7 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/overlay/Panel.h"
 #include "platform/overlay/RectTransform.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 

@@ -2,7 +2,7 @@
 
 #include "platform/draw/Glow.h"
 #include "platform/core/Object.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/draw/ShapeRenderer.h"
 
 namespace cp {

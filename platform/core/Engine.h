@@ -4,29 +4,31 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/AudioBackend.h"
-#include "platform/device/DeviceServices.h"
-#include "platform/input/InputBackend.h"
 #include "platform/base/Random.h"
-#include "platform/draw/RenderBackend.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/StoredData.h"
+#include "platform/core/SystemSet.h"
 
 namespace cp {
 
 class Scene;
-class Storage;
-class Settings;
-class SaveStore;
+class RenderBackend;
+class AudioBackend;
+class InputBackend;
+class DeviceServices;
 class InputRouter;
 
-// What lives for the whole run: the backends, randomness and the current scene.
-// Scenes are built by name and replaced between frames.
+// What lives for the whole run: the backends, randomness, the engine's systems
+// and the current scene. Scenes are built by name and replaced between frames.
+// The engine names its backends and services only; the layer above core makes
+// them (see StandardEngine), so they are held type-erased.
 class Engine {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
+    // Gives every new scene its systems before it is built.
+    using SceneSetup = std::function<void(Scene&)>;
 
-    // Starts with headless backends; a window swaps in real ones.
-    Engine();
-    ~Engine();
+    virtual ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
@@ -35,20 +37,30 @@ public:
     AudioBackend& audio() { return *audio_; }
     InputBackend& input() { return *input_; }
     DeviceServices& device() { return *device_; }
+    void SetRender(std::shared_ptr<RenderBackend> b) { render_ = std::move(b); }
+    void SetAudio(std::shared_ptr<AudioBackend> b) { audio_ = std::move(b); }
+    void SetInput(std::shared_ptr<InputBackend> b) { input_ = std::move(b); }
+    void SetDevice(std::shared_ptr<DeviceServices> b) { device_ = std::move(b); }
+
+    // Filed under T; BeforeFrame runs in the order added.
+    template <class T, class Made>
+    T& AddSystem(std::unique_ptr<Made> system) {
+        return systems_.Add<T>(std::move(system));
+    }
+    template <class T>
+    T& System() const {
+        return systems_.Get<T>("engine system");
+    }
     // Hands each frame's input to the scene's controls before the scene runs.
-    InputRouter& inputRouter() { return *inputRouter_; }
-    void SetRender(std::unique_ptr<RenderBackend> b) { render_ = std::move(b); }
-    void SetAudio(std::unique_ptr<AudioBackend> b) { audio_ = std::move(b); }
-    void SetInput(std::unique_ptr<InputBackend> b) { input_ = std::move(b); }
-    void SetDevice(std::unique_ptr<DeviceServices> b) { device_ = std::move(b); }
+    InputRouter& inputRouter() { return System<InputRouter>(); }
 
     Scene& scene() { return *scene_; }
 
     // The stored settings and save store, in `dir` (opened on first use in the
     // user's data folder when nobody chose one).
-    void OpenStorage(const std::string& dir);
-    Settings& settings();
-    SaveStore& saveStore();
+    void OpenStorage(const std::string& dir) { System<StoredData>().Open(dir); }
+    Settings& settings() { return System<StoredData>().settings(); }
+    SaveStore& saveStore() { return System<StoredData>().saveStore(); }
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
@@ -65,18 +77,22 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     int ExitCode() const { return exitCode_; }
 
+protected:
+    // Starts with an empty scene set up by `setup`; the maker then gives the
+    // backends and systems before the first frame.
+    explicit Engine(SceneSetup setup);
+
 private:
     void SwitchScene(const std::string& name);
+    std::unique_ptr<Scene> NewScene(const std::string& name);
 
     Random random_;
-    std::unique_ptr<InputRouter> inputRouter_;
-    std::unique_ptr<RenderBackend> render_;
-    std::unique_ptr<AudioBackend> audio_;
-    std::unique_ptr<InputBackend> input_;
-    std::unique_ptr<DeviceServices> device_;
-    std::unique_ptr<Storage> storage_;
-    std::unique_ptr<Settings> settings_;
-    std::unique_ptr<SaveStore> saveStore_;
+    std::shared_ptr<RenderBackend> render_;
+    std::shared_ptr<AudioBackend> audio_;
+    std::shared_ptr<InputBackend> input_;
+    std::shared_ptr<DeviceServices> device_;
+    SystemSet<EngineSystem> systems_;
+    SceneSetup sceneSetup_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;

@@ -122,7 +122,7 @@ void Object::Activate(Component& c) {
 
 void Object::Deactivate(Component& c) {
     if (!c.awoken_) return;
-    scene_->scheduler().StopAllOf(&c);
+    scene_->scheduler().StopAllOf(c);
     if (c.enabled_) c.OnDisable();
 }
 
@@ -190,11 +190,11 @@ void Component::SetEnabled(bool on) {
 }
 
 TimerId Component::Invoke(float seconds, std::function<void()> fn, bool realTime) {
-    return scene().scheduler().Invoke(this, seconds, std::move(fn), realTime);
+    return scene().scheduler().Invoke(*this, seconds, std::move(fn), realTime);
 }
 bool Component::CancelInvoke(TimerId id) { return scene().scheduler().Cancel(id); }
-RoutineId Component::StartRoutine(Routine routine) { return scene().scheduler().Start(this, std::move(routine)); }
+RoutineId Component::StartRoutine(Routine routine) { return scene().scheduler().Start(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineId id) { scene().scheduler().Stop(id); }
-void Component::StopAllRoutines() { scene().scheduler().StopAllOf(this); }
+void Component::StopAllRoutines() { scene().scheduler().StopAllOf(*this); }
 
 }  // namespace cp

@@ -49,6 +49,7 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool on);
     bool IsDestroyed() const { return destroyPending_; }
+    // With a delay, after that much game time: a timer of the object's own, dropped if it goes sooner.
     void Destroy(float delay = 0);
 
     // --- transform (world values go through the parents)

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/draw/Camera.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectPool.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/tween/TweenManager.h"
 
 namespace cp {
 
@@ -14,8 +11,6 @@ Scene::Scene(Engine& engine, std::string name)
     : engine_(engine),
       name_(std::move(name)),
       scheduler_(std::make_unique<Scheduler>(clock_)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
-      tweens_(std::make_unique<TweenManager>(*this)),
       pool_(std::make_unique<ObjectPool>(*this)),
       root_(std::make_unique<Object>(*this, "")) {}
 
@@ -112,8 +107,6 @@ Object* Scene::FindWithTag(const std::string& tag) const {
     return all.empty() ? nullptr : all.front();
 }
 
-void Scene::SetMainCamera(Camera* cam) { mainCamera_ = cam; }
-
 size_t Scene::ObjectCount() const {
     size_t n = 0;
     std::function<void(const Object&)> walk = [&](const Object& o) {
@@ -131,10 +124,8 @@ size_t Scene::ObjectCount() const {
 void Scene::Destroy(Object* obj, float delay) {
     if (!obj || obj == root_.get() || obj->destroyPending_) return;
     if (delay > 0) {
-        Handle<Object> h(obj);
-        scheduler_->Invoke(nullptr, delay, [this, h] {
-            if (h) Destroy(h.Get());
-        });
+        // The object's own timer: it goes with the object if that is destroyed sooner.
+        scheduler_->Invoke(*obj, delay, [obj] { obj->Destroy(); });
         return;
     }
     obj->ForEachDescendant(
@@ -167,7 +158,7 @@ void Scene::ProcessDestroys() {
 
 void Scene::DestroyNow(Component& c) {
     Object& owner = c.object();
-    scheduler_->StopAllOf(&c);
+    scheduler_->DropAllOf(c);
     if (c.awoken_) {
         if (c.enabled_ && owner.ActiveInHierarchy()) c.OnDisable();
         c.OnDestroy();
@@ -182,8 +173,9 @@ void Scene::DestroyNow(Object& obj) {
     // Children first go quiet, then everything hears OnDestroy, then the tree is freed.
     obj.ForEachDescendant(
         [&](Object& o) {
+            scheduler_->DropAllOf(o);
             for (auto& c : o.components_) {
-                scheduler_->StopAllOf(c.get());
+                scheduler_->DropAllOf(*c);
                 if (c->awoken_ && c->enabled_ && active && o.ActiveInHierarchy()) c->OnDisable();
             }
         },
@@ -227,7 +219,7 @@ void Scene::Tick(float realDeltaTime) {
     };
     call(&Component::Update);
     scheduler_->RunFrame();
-    tweens_->Update(clock_.deltaTime, clock_.unscaledDeltaTime);
+    systems_.ForEach([this](SceneSystem& s) { s.Frame(clock_.deltaTime, clock_.unscaledDeltaTime); });
     call(&Component::LateUpdate);
     ProcessDestroys();
     ++clock_.frameCount;
@@ -244,7 +236,7 @@ void Scene::RunFixedSteps(const std::vector<Component*>& live) {
         ++steps;
         for (Component* c : live)
             if (!c->destroyPending_ && c->IsActiveAndEnabled()) c->FixedUpdate();
-        physics_->Step(clock_.fixedDeltaTime);
+        systems_.ForEach([this](SceneSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
         scheduler_->RunFixedStep();
     }
     // Falling behind for good would spiral; drop what the cap left over.

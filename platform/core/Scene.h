@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/Clock.h"
 #include "platform/base/Handle.h"
-#include "platform/time/Scheduler.h"
-#include "platform/core/Template.h"
 #include "platform/base/Vec2.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/core/SystemSet.h"
+#include "platform/core/Template.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 namespace cp {
 
@@ -19,9 +21,10 @@ class PhysicsWorld;
 class TweenManager;
 class ObjectPool;
 
-// A tree of objects with its clock, timers, routines, physics and tweens.
-// Tick runs one frame: pending Starts, fixed steps (FixedUpdate, physics,
-// contacts), Update, timers and routines, tweens, LateUpdate, destruction.
+// A tree of objects with its clock, timers, routines and systems (physics and
+// tweens, given by the engine). Tick runs one frame: pending Starts, fixed
+// steps (FixedUpdate, physics, contacts), Update, timers and routines,
+// tweens, LateUpdate, destruction.
 class Scene {
 public:
     Scene(Engine& engine, std::string name);
@@ -34,9 +37,20 @@ public:
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Scheduler& scheduler() { return *scheduler_; }
-    PhysicsWorld& physics() { return *physics_; }
-    TweenManager& tweens() { return *tweens_; }
     ObjectPool& pool() { return *pool_; }
+
+    // Filed under T; run in the order added (see SceneSystem).
+    template <class T, class Made>
+    T& AddSystem(std::unique_ptr<Made> system) {
+        return systems_.Add<T>(std::move(system));
+    }
+    template <class T>
+    T* FindSystem() const {
+        return systems_.Find<T>();
+    }
+    // The two every scene of the engine has.
+    PhysicsWorld& physics() { return systems_.Get<PhysicsWorld>("physics world"); }
+    TweenManager& tweens() { return systems_.Get<TweenManager>("tween manager"); }
 
     // The hidden root all top-level objects hang under.
     Object& Root() { return *root_; }
@@ -52,7 +66,7 @@ public:
     void Destroy(Component* c);
 
     Camera* MainCamera() const { return mainCamera_.Get(); }
-    void SetMainCamera(Camera* cam);
+    void SetMainCamera(Handle<Camera> cam) { mainCamera_ = std::move(cam); }
 
     void Tick(float realDeltaTime);
     // Live objects in the tree, the hidden root excluded.
@@ -80,8 +94,7 @@ private:
     double fixedAccumulator_ = 0;
     // Declared before the tree so that they outlive it: components use them when destroyed.
     std::unique_ptr<Scheduler> scheduler_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<TweenManager> tweens_;
+    SystemSet<SceneSystem> systems_;
     std::unique_ptr<ObjectPool> pool_;
     std::unique_ptr<Object> root_;
     Handle<Camera> mainCamera_;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/draw/Camera.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
-#include "platform/overlay/OverlayTree.h"
-#include "platform/input/Pickable.h"
 #include "platform/core/Scene.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/RenderBackend.h"
+#include "platform/input/InputBackend.h"
+#include "platform/input/Pickable.h"
 #include "platform/input/SeatKeys.h"
+#include "platform/overlay/OverlayTree.h"
 
 namespace cp {
 
@@ -26,6 +28,8 @@ Vec2 DeadZoned(Vec2 v, float deadZone) {
 }
 
 }  // namespace
+
+InputRouter::InputRouter(Engine& engine) : engine_(engine), seats_(engine.System<SeatControls>()) {}
 
 void InputRouter::Route(Scene& scene) {
     scene_ = &scene;

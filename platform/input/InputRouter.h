@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/overlay/Control.h"
-#include "platform/input/GamepadSeats.h"
 #include "platform/base/Handle.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/draw/Viewport.h"
+#include "platform/input/GamepadSeats.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/PrimaryPointer.h"
-#include "platform/input/SeatControls.h"
-#include "platform/draw/Viewport.h"
+#include "platform/overlay/Control.h"
+#include "platform/overlay/SeatControls.h"
 
 namespace cp {
 
@@ -21,7 +22,7 @@ class Scene;
 class Pickable;
 
 // Hands the frame's input to the scene, once per frame before the scene runs
-// (the engine calls Route), so every FixedUpdate and Update sees it.
+// (the engine's BeforeFrame), so every FixedUpdate and Update sees it.
 //
 // Fingers: each one belongs to what it went down on, for as long as it is
 // down: the topmost overlay control under it (drawing order is hit order),
@@ -34,13 +35,15 @@ class Pickable;
 // the A button and left stick (or d-pad) of the pad on that seat, drive the
 // control registered as the seat's button or stick, as a pointer of their
 // own: a held direction key is a full deflection.
-class InputRouter {
+class InputRouter final : public EngineSystem {
 public:
     static constexpr float kPadDeadZone = 0.2f;
 
-    explicit InputRouter(Engine& engine) : engine_(engine) {}
+    // Drives the engine's SeatControls.
+    explicit InputRouter(Engine& engine);
 
     void Route(Scene& scene);
+    void BeforeFrame(Scene& scene) override { Route(scene); }
 
     const PrimaryPointer& pointer() const { return pointer_; }
     SeatControls& seats() { return seats_; }
@@ -93,7 +96,7 @@ private:
     Engine& engine_;
     Scene* scene_ = nullptr;
     Viewport viewport_;
-    SeatControls seats_;
+    SeatControls& seats_;
     GamepadSeats gamepads_;
     std::vector<Finger> fingers_;  // in the order they went down
     std::set<std::string> keys_;

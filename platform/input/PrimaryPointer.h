@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/input/PointerId.h"
+#include "platform/base/PointerId.h"
 #include "platform/base/Vec2.h"
 
 namespace cp {

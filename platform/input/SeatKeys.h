@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 

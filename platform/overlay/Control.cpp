@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/base/SeatStyle.h"
 #include "platform/core/Engine.h"
-#include "platform/input/InputRouter.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/overlay/SeatControls.h"
 
 namespace cp {
 
@@ -18,7 +18,7 @@ void Control::SetSeat(int seat) {
 
 void Control::Register(bool on) {
     if (seat_ < 0 || Role() == SeatRole::NONE) return;
-    SeatControls& seats = engine().inputRouter().seats();
+    SeatControls& seats = engine().System<SeatControls>();
     if (on)
         seats.Add(this);
     else

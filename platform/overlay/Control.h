@@ -3,7 +3,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/overlay/OverlayWidget.h"
-#include "platform/input/PointerId.h"
+#include "platform/base/PointerId.h"
 #include "platform/base/Vec2.h"
 
 namespace cp {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/draw/DrawList.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/overlay/WidgetPaint.h"
 
 namespace cp {

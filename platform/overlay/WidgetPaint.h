@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/Color.h"
 #include "platform/overlay/OverlayFrame.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
 #include "platform/base/Vec2.h"
 
 namespace cp {

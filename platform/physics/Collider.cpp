@@ -8,7 +8,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/core/Scene.h"
-#include "platform/draw/ShapeBuilder.h"
+#include "platform/physics/ShapeBuilder.h"
 
 namespace cp {
 
@@ -56,6 +56,7 @@ b2FixtureDef Collider::FixtureDef() const {
     b2FixtureDef def;
     def.friction = material_.friction;
     def.restitution = material_.bounciness;
+    def.restitutionThreshold = material_.bounceThreshold;
     def.density = density_;
     def.isSensor = trigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -204,6 +205,7 @@ void Collider::SetMaterial(const PhysicsMaterial& m) {
     for (b2Fixture* f : fixtures_) {
         f->SetFriction(m.friction);
         f->SetRestitution(m.bounciness);
+        f->SetRestitutionThreshold(m.bounceThreshold);
     }
     // Box2D mixes the surfaces when a contact starts; refresh the ones in progress.
     if (!body_) return;
@@ -211,6 +213,7 @@ void Collider::SetMaterial(const PhysicsMaterial& m) {
         if (ColliderOf(e->contact->GetFixtureA()) == this || ColliderOf(e->contact->GetFixtureB()) == this) {
             e->contact->ResetFriction();
             e->contact->ResetRestitution();
+            e->contact->ResetRestitutionThreshold();
         }
 }
 

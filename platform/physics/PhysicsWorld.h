@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/ContactEvent.h"
-#include "platform/physics/RayHit.h"
 #include "platform/base/Vec2.h"
+#include "platform/core/ContactEvent.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/physics/RayHit.h"
 
 class b2World;
 class b2Body;
@@ -33,10 +34,10 @@ constexpr uint32_t LayerBit(int layer) { return 1u << unsigned(layer); }
 // The scene's Box2D world. Rigidbody, colliders and joints live in it; the
 // scene steps it after FixedUpdate. Contacts are gathered during the step and
 // delivered after it, so handlers may create, destroy and move things freely.
-class PhysicsWorld {
+class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -69,6 +70,7 @@ public:
     float LastSolverStepMs() const;
 
     void Step(float dt);
+    void FixedStep(float dt) override { Step(dt); }
 
 private:
     friend class Rigidbody;

@@ -1,6 +1,6 @@
 #include "platform/physics/PolygonCollider.h"
 
-#include "platform/draw/ShapeBuilder.h"
+#include "platform/physics/ShapeBuilder.h"
 
 namespace cp {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
-#include "platform/input/PointerId.h"
+#include "platform/base/PointerId.h"
 
 namespace cp {
 

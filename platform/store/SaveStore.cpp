@@ -6,26 +6,11 @@ namespace cp {
 
 namespace {
 
-// Items and fields hang off their entry, so deleting the entry deletes them too.
-constexpr const char* TABLES[] = {
-    "CREATE TABLE IF NOT EXISTS save_entries("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID",
-    "CREATE TABLE IF NOT EXISTS save_list_items("
-    "key TEXT NOT NULL REFERENCES save_entries(key) ON DELETE CASCADE,"
-    "pos INTEGER NOT NULL, text TEXT NOT NULL, PRIMARY KEY(key, pos)) WITHOUT ROWID",
-    "CREATE TABLE IF NOT EXISTS save_record_fields("
-    "key TEXT NOT NULL REFERENCES save_entries(key) ON DELETE CASCADE,"
-    "pos INTEGER NOT NULL, field TEXT NOT NULL, value TEXT NOT NULL,"
-    "PRIMARY KEY(key, pos, field)) WITHOUT ROWID",
-};
-
 std::int64_t Index(std::size_t i) { return static_cast<std::int64_t>(i); }
 
 }  // namespace
 
-SaveStore::SaveStore(Storage& storage) : storage_(storage) {
-    for (const char* table : TABLES) storage_.Prepare(table).Run();
-}
+SaveStore::SaveStore(Storage& storage) : storage_(storage) {}
 
 void SaveStore::SaveList(const std::string& key, const std::vector<std::string>& items) {
     Replace(key, Kind::LIST, items.size(), [&] {

@@ -23,11 +23,7 @@ void Write(Storage& storage, const std::string& key, const T& value) {
 
 }  // namespace
 
-Settings::Settings(Storage& storage) : storage_(storage) {
-    storage_.Prepare("CREATE TABLE IF NOT EXISTS settings("
-                     "key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
-        .Run();
-}
+Settings::Settings(Storage& storage) : storage_(storage) {}
 
 int Settings::GetInt(const std::string& key, int def) const {
     return Lookup(storage_, key, def, [](const SqlStatement& row, int fallback) {

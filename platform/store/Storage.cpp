@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/store/StoreLayout.h"
 
 namespace cp {
 
@@ -22,7 +23,6 @@ namespace {
 
 // Written into the file header, so any other SQLite file is told apart from ours.
 constexpr int APPLICATION_ID = 0x43507479;  // "CPty"
-constexpr int LAYOUT_VERSION = 1;
 constexpr int BUSY_TIMEOUT_MS = 1000;
 
 // The files SQLite keeps next to a database; they belong to it and move with it.
@@ -36,6 +36,32 @@ bool IsDamage(int rc) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+// What a path holds when that is neither nothing nor a regular file (links followed), else "".
+std::string OddKind(const std::string& path) {
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return "";
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::socket: return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        default: return "not a regular file";
+    }
+}
+
+// Found by its type alone: opening a named pipe would wait for a writer for ever.
+std::string NotRegular(const std::string& base) {
+    std::string kind = OddKind(base);
+    if (!kind.empty()) return base + " is " + kind;
+    for (const char* suffix : COMPANIONS) {
+        kind = OddKind(base + suffix);
+        if (!kind.empty()) return base + suffix + " is " + kind;
+    }
+    return "";
 }
 
 bool AnyCompanionExists(const std::string& base) {
@@ -75,6 +101,24 @@ int Pragma(sqlite3* db, const char* sql, std::string& answer) {
     SqlStatement statement(db, sql, false);
     if (statement.Next()) answer = statement.TextAt(0);
     return statement.Failed() ? statement.ResultCode() : SQLITE_OK;
+}
+
+// Every table of the layout, for a new file or one in memory, in the open transaction if any.
+int CreateTables(sqlite3* db) {
+    for (const char* table : StoreLayout::Tables())
+        if (int rc = sqlite3_exec(db, table, nullptr, nullptr, nullptr); rc != SQLITE_OK) return rc;
+    return SQLITE_OK;
+}
+
+// A table's columns as one text (name, type, not null, default, key position); "" when it is missing.
+std::string ColumnsOf(sqlite3* db, const std::string& table) {
+    SqlStatement columns(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_xinfo(?)", false);
+    columns.Bind(table);
+    std::string out;
+    while (columns.Next()) {
+        for (int i = 0; i < 5; ++i) out += columns.TextAt(i) + (i < 4 ? "," : ";");
+    }
+    return out;
 }
 
 // The integrity report spans lines; the log gets its start on one.
@@ -125,16 +169,33 @@ StoreHealth CheckHeader(const std::string& path) {
     return {StoreHealth::OK, ""};
 }
 
+// Compared with the layout made afresh in memory, so the check cannot drift from the tables.
+StoreHealth CheckTables(sqlite3* db) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> reference(raw, &sqlite3_close_v2);
+    if (rc == SQLITE_OK) rc = CreateTables(raw);
+    if (rc != SQLITE_OK) return {StoreHealth::UNUSABLE, sqlite3_errstr(rc)};
+    SqlStatement tables(raw, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid", false);
+    while (tables.Next()) {
+        const std::string name = tables.TextAt(0);
+        const std::string found = ColumnsOf(db, name);
+        if (found != ColumnsOf(raw, name))
+            return {StoreHealth::DAMAGED, "the table " + name + (found.empty() ? " is missing" : " does not match")};
+    }
+    return {StoreHealth::OK, ""};
+}
+
 StoreHealth CheckContents(sqlite3* db) {
     std::string version, check;
     if (int rc = Pragma(db, "PRAGMA user_version", version); rc != SQLITE_OK) return StoreHealth::From(rc);
-    if (std::strtoll(version.c_str(), nullptr, 10) > LAYOUT_VERSION) {
+    if (std::strtoll(version.c_str(), nullptr, 10) > StoreLayout::VERSION) {
         return {StoreHealth::UNUSABLE, "written by a newer version of the game"};
     }
-    if (version != std::to_string(LAYOUT_VERSION)) return {StoreHealth::DAMAGED, "unknown layout " + version};
+    if (version != std::to_string(StoreLayout::VERSION)) return {StoreHealth::DAMAGED, "unknown layout " + version};
     if (int rc = Pragma(db, "PRAGMA quick_check", check); rc != SQLITE_OK) return StoreHealth::From(rc);
     if (check != "ok") return {StoreHealth::DAMAGED, OneLine(check)};
-    return {StoreHealth::OK, ""};
+    return CheckTables(db);
 }
 
 StoreHealth Configure(sqlite3* db) {
@@ -189,6 +250,7 @@ std::string Storage::OpenFile() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     if (ec) return "cannot create " + dir_ + " (" + ec.message() + ")";
+    if (std::string odd = NotRegular(path_); !odd.empty()) return odd + ", not a regular file";
     if (!Exists(path_)) {
         if (std::string failure = CreateFresh(); !failure.empty()) return failure;
     }
@@ -232,11 +294,14 @@ std::string Storage::CreateFresh() {
     fs::remove(fresh, ec);  // an unfinished earlier attempt holds nothing
     for (const char* suffix : COMPANIONS) fs::remove(fresh + suffix, ec);
 
-    const std::string init = "BEGIN; PRAGMA application_id = " + std::to_string(APPLICATION_ID) +
-                             "; PRAGMA user_version = " + std::to_string(LAYOUT_VERSION) + "; COMMIT";
+    const std::string stamp = "PRAGMA application_id = " + std::to_string(APPLICATION_ID) +
+                              "; PRAGMA user_version = " + std::to_string(StoreLayout::VERSION);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(fresh.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, init.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, stamp.c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = CreateTables(raw);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close_v2(raw);
     if (rc != SQLITE_OK) return "cannot create " + fresh + " (" + sqlite3_errstr(rc) + ")";
 
@@ -261,6 +326,7 @@ void Storage::OpenInMemory() {
     int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
     if (rc == SQLITE_OK) sqlite3_exec(raw, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) CreateTables(raw);
     inMemory_ = true;
 }
 

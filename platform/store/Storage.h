@@ -18,9 +18,11 @@ struct StoreHealth;
 // commit and rewrites pages in place.) A new store is built under a temporary name and
 // renamed into place, so the store's name never holds a half-made file.
 //
-// A file that is damaged or not ours is logged, renamed aside with its log files
-// (never deleted) and replaced by an empty store. When the folder or file cannot be
-// used at all, the store lives in memory for the run. The constructor never throws.
+// A file that is damaged or not ours, or ours with tables that do not match the
+// layout (StoreLayout), is logged, renamed aside with its log files (never
+// deleted) and replaced by an empty store. When the folder or file cannot be used
+// at all (a named pipe, device or socket in the store's place is never opened),
+// the store lives in memory for the run. The constructor never throws.
 // One thread only.
 class Storage {
 public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/core/Component.h"
 #include "platform/base/Log.h"
 
 namespace cp {
@@ -24,9 +23,9 @@ Scheduler::~Scheduler() {
     for (auto h : zombies_) h.destroy();
 }
 
-TimerId Scheduler::Invoke(Component* owner, float seconds, std::function<void()> fn, bool realTime) {
+TimerId Scheduler::Invoke(const Alive& owner, float seconds, std::function<void()> fn, bool realTime) {
     TimerId id = nextId_++;
-    timers_.push_back({id, Handle<Component>(owner), owner != nullptr, Now(realTime) + seconds, realTime, std::move(fn)});
+    timers_.push_back({id, Owner(owner), Now(realTime) + seconds, realTime, std::move(fn)});
     return id;
 }
 
@@ -38,14 +37,14 @@ bool Scheduler::Cancel(TimerId id) {
 }
 
 bool Scheduler::IsPending(TimerId id) const {
-    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id && !t.owner.Gone(); });
 }
 
-RoutineId Scheduler::Start(Component* owner, Routine routine) {
+RoutineId Scheduler::Start(const Alive& owner, Routine routine) {
     Routine::CoHandle h = routine.Release();
     if (!h) return 0;
     RoutineId id = nextId_++;
-    routines_.push_back({id, Handle<Component>(owner), owner != nullptr, owner, h});
+    routines_.push_back({id, Owner(owner), h});
     Resume(h);  // runs to its first wait, as callers expect
     if (!h.promise().stopped && h.done()) Stop(id);
     if (resumeDepth_ == 0) FreeZombies();
@@ -62,16 +61,26 @@ void Scheduler::Stop(RoutineId id) {
 
 bool Scheduler::IsRunning(RoutineId id) const {
     return std::any_of(routines_.begin(), routines_.end(),
-                       [id](const Entry& e) { return e.id == id && e.handle; });
+                       [id](const Entry& e) { return e.id == id && e.handle && !e.owner.Gone(); });
+}
+
+size_t Scheduler::TimerCount() const {
+    return std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.owner.Gone(); });
 }
 
 size_t Scheduler::RoutineCount() const {
-    return std::count_if(routines_.begin(), routines_.end(), [](const Entry& e) { return bool(e.handle); });
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const Entry& e) { return e.handle && !e.owner.Gone(); });
 }
 
-void Scheduler::StopAllOf(const Component* owner) {
+void Scheduler::StopAllOf(const Alive& owner) {
     for (size_t i = 0; i < routines_.size(); ++i)
-        if (routines_[i].ownerKey == owner && routines_[i].handle) Finish(i);
+        if (routines_[i].owner.key == &owner && routines_[i].handle) Finish(i);
+}
+
+void Scheduler::DropAllOf(const Alive& owner) {
+    StopAllOf(owner);
+    std::erase_if(timers_, [&owner](const Timer& t) { return t.owner.key == &owner; });
 }
 
 // Entries are only nulled here; the vector is compacted between passes, so a
@@ -97,7 +106,7 @@ void Scheduler::RunFrame() {
 
     std::vector<Timer> due;
     for (auto it = timers_.begin(); it != timers_.end();) {
-        if (OwnerGone(it->owner, it->owned)) {
+        if (it->owner.Gone()) {
             it = timers_.erase(it);
         } else if (Now(it->realTime) >= it->fireAt) {
             due.push_back(std::move(*it));
@@ -109,7 +118,7 @@ void Scheduler::RunFrame() {
     std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.fireAt < b.fireAt; });
     for (auto& t : due) {
         // An earlier timer of this pass may have destroyed the owner.
-        if (OwnerGone(t.owner, t.owned)) continue;
+        if (t.owner.Gone()) continue;
         t.fn();
     }
 }
@@ -118,7 +127,7 @@ void Scheduler::RunRoutines(Phase phase) {
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         if (!routines_[i].handle) continue;
-        if (OwnerGone(routines_[i].owner, routines_[i].owned)) {
+        if (routines_[i].owner.Gone()) {
             Finish(i);
             continue;
         }

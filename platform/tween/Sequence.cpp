@@ -17,10 +17,10 @@ void Sequence::AppendInterval(double seconds) {
     duration_ += std::max(seconds, 0.0);
 }
 
-void Sequence::AppendCallback(std::function<void()> fn) {
+void Sequence::AppendCallback(const Alive& owner, std::function<void()> fn) {
     if (!CanGrow()) return;
     lastStart_ = duration_;
-    steps_.push_back({duration_, nullptr, std::move(fn)});
+    steps_.push_back({duration_, nullptr, OwnedCall<>(owner, std::move(fn))});
 }
 
 bool Sequence::CanGrow() const {
@@ -42,7 +42,7 @@ bool Sequence::Insert(double at, Tween& tween) {
         return false;
     }
     tween.SetParent(this);
-    steps_.push_back({at, &tween, nullptr});
+    steps_.push_back({at, &tween, {}});
     lastStart_ = at;
     duration_ = std::max(duration_, at + tween.Length());
     return true;

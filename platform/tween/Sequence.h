@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/OwnedCall.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenTarget.h"
 
@@ -19,7 +20,8 @@ public:
     // Alongside the step added last.
     bool Join(Tween& tween);
     void AppendInterval(double seconds);
-    void AppendCallback(std::function<void()> fn);
+    // Called only while `owner` is there.
+    void AppendCallback(const Alive& owner, std::function<void()> fn);
 
     void Rewind() override;
     bool TargetAlive() const override;
@@ -29,7 +31,7 @@ private:
     struct Step {
         double at;
         Tween* tween;  // or a callback
-        std::function<void()> call;
+        OwnedCall<> call;
     };
 
     bool Insert(double at, Tween& tween);

@@ -42,14 +42,14 @@ void Tween::Render(double t) {
     if (from == to && !(starting && runs == 0)) return;
     Walk(from, to);
     if (Stopped()) return;
-    if (onUpdate) onUpdate();
+    onUpdate();
     if (!Stopped()) Finish(to);
 }
 
 void Tween::Finish(double to) {
     bool wasDone = done_;
     done_ = to >= RunsLength();
-    if (done_ && !wasDone && onComplete) {
+    if (done_ && !wasDone) {
         auto fn = onComplete;  // the callback may replace itself
         fn();
     }

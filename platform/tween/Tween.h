@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+
+#include "platform/base/OwnedCall.h"
 
 namespace cp {
 
@@ -33,8 +34,9 @@ public:
     LoopType loopType = LoopType::RESTART;
     bool realTime = false;
     bool paused = false;
-    std::function<void()> onComplete;
-    std::function<void()> onUpdate;
+    // Each runs only while its own owner is there, as well as the tween's target.
+    OwnedCall<> onComplete;
+    OwnedCall<> onUpdate;
 
     // Delay plus every run; infinite for endless loops.
     double Length() const;

@@ -79,13 +79,13 @@ TweenHandle& TweenHandle::From(Color value) {
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-    if (Tween* t = Get()) t->onComplete = std::move(fn);
+TweenHandle& TweenHandle::OnComplete(const Alive& owner, std::function<void()> fn) {
+    if (Tween* t = Get()) t->onComplete = OwnedCall<>(owner, std::move(fn));
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
-    if (Tween* t = Get()) t->onUpdate = std::move(fn);
+TweenHandle& TweenHandle::OnUpdate(const Alive& owner, std::function<void()> fn) {
+    if (Tween* t = Get()) t->onUpdate = OwnedCall<>(owner, std::move(fn));
     return *this;
 }
 
@@ -114,8 +114,8 @@ TweenHandle& TweenHandle::AppendInterval(float seconds) {
     return *this;
 }
 
-TweenHandle& TweenHandle::AppendCallback(std::function<void()> fn) {
-    if (Sequence* s = AsSequence()) s->AppendCallback(std::move(fn));
+TweenHandle& TweenHandle::AppendCallback(const Alive& owner, std::function<void()> fn) {
+    if (Sequence* s = AsSequence()) s->AppendCallback(owner, std::move(fn));
     return *this;
 }
 

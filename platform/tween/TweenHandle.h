@@ -39,14 +39,16 @@ public:
     TweenHandle& From(float value);
     TweenHandle& From(Vec2 value);
     TweenHandle& From(Color value);
-    TweenHandle& OnComplete(std::function<void()> fn);
-    TweenHandle& OnUpdate(std::function<void()> fn);
+    // Callbacks belong to an owner (whose members they touch) and are dropped
+    // once it is gone, as they are with the tween's target.
+    TweenHandle& OnComplete(const Alive& owner, std::function<void()> fn);
+    TweenHandle& OnUpdate(const Alive& owner, std::function<void()> fn);
 
     // Sequences only; set a tween up before it goes in.
     TweenHandle& Append(const TweenHandle& tween);
     TweenHandle& Join(const TweenHandle& tween);
     TweenHandle& AppendInterval(float seconds);
-    TweenHandle& AppendCallback(std::function<void()> fn);
+    TweenHandle& AppendCallback(const Alive& owner, std::function<void()> fn);
 
 private:
     Tween* Get() const;

@@ -5,6 +5,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/base/Handle.h"
+#include "platform/core/SceneSystem.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/ValueTween.h"
@@ -18,9 +19,10 @@ class Object;
 // Makes and runs the scene's tweens, once a frame after the timers. A tween
 // starts on the first pass after it was made, takes its start value when its
 // delay is over, and is dropped silently (no callback) once its target is
-// destroyed. Callbacks may make, kill and destroy freely: tweens made during
-// a pass start with the next one, and ended tweens are freed after it.
-class TweenManager final : public Alive {
+// destroyed; a callback is dropped as well once its own owner is gone.
+// Callbacks may make, kill and destroy freely: tweens made during a pass
+// start with the next one, and ended tweens are freed after it.
+class TweenManager final : public Alive, public SceneSystem {
 public:
     explicit TweenManager(Scene& scene);
     ~TweenManager() override;
@@ -46,6 +48,7 @@ public:
     size_t Count() const { return tweens_.size(); }
 
     void Update(float dt, float unscaledDt);
+    void Frame(float dt, float unscaledDt) override { Update(dt, unscaledDt); }
 
 private:
     friend class TweenHandle;

@@ -1,4 +1,4 @@
-#include "platform/draw/ShapeBuilder.h"
+#include "platform/physics/ShapeBuilder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/input/SeatControls.h"
+#include "platform/overlay/SeatControls.h"
 
 #include <algorithm>
 

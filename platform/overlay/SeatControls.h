@@ -2,16 +2,18 @@
 #include <array>
 #include <vector>
 
-#include "platform/overlay/Control.h"
 #include "platform/base/Handle.h"
-#include "platform/input/SeatStyle.h"
+#include "platform/base/SeatStyle.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/overlay/Control.h"
 
 namespace cp {
 
 // Which control each seat's keys and pad drive: the seat's button and its
 // stick (a joystick or a touch pad). Controls register while switched on;
-// when two claim the same place, the one switched on last has it.
-class SeatControls {
+// when two claim the same place, the one switched on last has it. One per
+// engine: the input router reads it.
+class SeatControls final : public EngineSystem {
 public:
     void Add(Control* control);
     void Remove(Control* control);
