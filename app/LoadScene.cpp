@@ -45,14 +45,12 @@ Routine LoadScene::Loading(std::string sceneName) {
     co_await WaitSecondsRealtime(0.1f);
     target = kReadyProgress;
     co_await WaitSecondsRealtime(3.0f);
-    // The curtain holds on to this; it does nothing once the loader is gone.
-    auto activate = [self = Handle<LoadScene>(this), sceneName] {
-        if (!self) return;
-        if (Object* ind = self->loadingIndicator.Get()) ind->SetActive(false);
-        self->engine().LoadScene(sceneName);
+    auto activate = [this, sceneName] {
+        if (Object* ind = loadingIndicator.Get()) ind->SetActive(false);
+        engine().LoadScene(sceneName);
     };
     if (TransitionPanel::Instance)
-        TransitionPanel::Instance->FadeIn(activate, 0.2f);
+        TransitionPanel::Instance->FadeIn(*this, activate, 0.2f);
     else
         activate();
 }

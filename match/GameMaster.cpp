@@ -440,6 +440,8 @@ std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) co
         std::vector<std::pair<int, GAME_NAME>> keyed;
         for (GAME_NAME g : pool) keyed.push_back({random.Range(0, std::numeric_limits<int>::max()), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        // A new pass never opens with the game the last one ended on.
+        if (!out.empty() && keyed.size() > 1 && keyed.front().second == out.back()) std::swap(keyed.front(), keyed.back());
         for (auto& [k, g] : keyed)
             if (int32_t(out.size()) < totalGame) out.push_back(g);
     }

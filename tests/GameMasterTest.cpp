@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -269,6 +270,29 @@ TEST_F(GameMasterTest, RandomOnePlayerGamesAreDistinctRegisteredGames) {
     for (auto g : games) EXPECT_NE(GameRegistry::Find(g), nullptr);
     // With fewer games built than asked for, the draw goes round again.
     EXPECT_EQ(gm->GetRandomOnePlayerGames(7).size(), 7u);
+}
+
+// A cup longer than the games built plays them round again: every pass has each
+// game once, no game follows itself, and the seed gives the same cup again.
+TEST_F(GameMasterTest, RepeatingCupNeverPlaysAGameTwiceInARow) {
+    using Pool = std::vector<GAME_NAME>;
+    for (const Pool& built : {Pool{GAME_NAME::PONG, GAME_NAME::HOCKEY_4},
+                              Pool{GAME_NAME::PONG, GAME_NAME::HOCKEY_4, GAME_NAME::MINI_TANK}}) {
+        for (GAME_NAME g : games)
+            if (std::find(built.begin(), built.end(), g) == built.end()) GameRegistry::Unregister(g);
+            else GameRegistry::Register(g, [](Object& root) { root.AddComponent<FakeGame>(); });
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::to_string(built.size()) + " games, seed " + std::to_string(seed));
+            engine.random().Seed(seed);
+            std::vector<GAME_NAME> cup = gm->GetRandomOnePlayerGames(7);
+            ASSERT_EQ(cup.size(), 7u);
+            for (size_t i = 1; i < cup.size(); ++i) EXPECT_NE(cup[i], cup[i - 1]) << "at " << i;
+            for (auto pass = cup.begin(); cup.end() - pass >= long(built.size()); pass += long(built.size()))
+                EXPECT_EQ(std::set<GAME_NAME>(pass, pass + long(built.size())).size(), built.size()) << "a pass repeats";
+            engine.random().Seed(seed);
+            EXPECT_EQ(gm->GetRandomOnePlayerGames(7), cup);
+        }
+    }
 }
 
 TEST_F(GameMasterTest, StoredTrophyNamesSkipUnknownEntries) {

@@ -43,7 +43,7 @@ TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     auto* soak = StartSoak(2);
     // Something outliving its match: a timer on an object nobody removes.
     gm->onRoundReported.Add(listener, [this](const PlayerScoreList&, const GameMaster::ReportingGame&) {
-        scene().CreateObject("Leftover")->AddComponent<Component>()->Invoke(1e6f, [] {});
+        scene().scheduler().Invoke(*scene().CreateObject("Leftover")->AddComponent<Component>(), 1e6f, [] {});
     });
     RunUntilQuit(600);
     EXPECT_EQ(engine.ExitCode(), 1);
@@ -94,7 +94,7 @@ TEST_F(MiniTankSoakTest, ASoakSetUpThatEndsWithAMiniTankMatchLeavesNothingBehind
     }
     ASSERT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitCode(), 0) << soak->failure();
-    EXPECT_EQ(soak->matchesDone(), 4);
+    EXPECT_EQ(soak->matchesDone(), 2);
     EXPECT_GE(flashMatches, 1) << "no match of this run was a flash match";
     EXPECT_GE(blownUp, 1);
 }

@@ -126,11 +126,24 @@ TEST_F(UIMasterTest, PauseButtonPositionIgnoresUnknownValues) {
     EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(-10, 0));
 }
 
+// The curtain's caller went while it closed (a loader whose scene was replaced).
+TEST_F(UIMasterTest, CurtainCallbackOfAnOwnerGoneIsDropped) {
+    auto* tp = TransitionPanel::Instance;
+    ASSERT_NE(tp, nullptr);
+    Component* caller = scene().CreateObject("Caller")->AddComponent<Component>();
+    int called = 0;
+    tp->FadeIn(*caller, [&] { ++called; }, 0.5f);
+    caller->object().Destroy();
+    Seconds(2);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(tp->IsBlocking());
+}
+
 TEST_F(UIMasterTest, CurtainCallbackWaitsGameTimeAndFreezesWhilePaused) {
     auto* tp = TransitionPanel::Instance;
     ASSERT_NE(tp, nullptr);
     int called = 0;
-    tp->FadeIn([&] { ++called; }, 1);
+    tp->FadeIn(listener, [&] { ++called; }, 1);
     EXPECT_TRUE(tp->IsBlocking());
     Seconds(0.5f);
     gm->PauseGames();
