@@ -3,7 +3,9 @@
 #include "PartyGameFixture.h"
 #include "games/common/PartyGame.h"
 #include "games/common/TableOverlay.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/overlay/Button.h"
+#include "services/Countdown_v2.h"
 
 using namespace cp;
 
@@ -11,10 +13,15 @@ namespace {
 
 class GuideGame : public PartyGame<GuideGame> {
 public:
+    static inline int roundsStarted = 0;
     int plays = 0;
     void PlayGame() override {
         ++plays;
         PartyGameMaster::PlayGame();
+    }
+    void StartRound() override {
+        ++roundsStarted;
+        PartyGameMaster::StartRound();
     }
 
 protected:
@@ -65,6 +72,26 @@ TEST_F(PartyGameMasterTest, TheGuideClosesByItsButtonOrAfterThreeSecondsAndTheGa
         Seconds(4);
         game->HideGuidePanel();
         EXPECT_EQ(game->plays, 1) << "the later timer or tap finds the guide closed";
+    }
+}
+
+// A game removed during its countdown (the player went home): the count's end
+// must not start the freed game's round or its music.
+TEST_F(PartyGameMasterTest, AGameGoneInItsCountdownNeverStartsItsRound) {
+    for (float goneAfter : {0.5f, 1.95f, 1.99f}) {
+        SCOPED_TRACE(goneAfter);
+        Fresh();
+        GuideGame::roundsStarted = 0;
+        Open();
+        game->closeGuidePanelButton->onClick();
+        ASSERT_NE(Countdown_v2::Instance, nullptr);
+        Seconds(goneAfter);
+        game->object().Destroy();
+        audio().music.clear();
+        Seconds(4);
+        EXPECT_EQ(GuideGame::roundsStarted, 0);
+        EXPECT_EQ(audio().music, "");
+        EXPECT_EQ(GuideGame::Instance, nullptr);
     }
 }
 
