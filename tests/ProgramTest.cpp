@@ -54,6 +54,7 @@ TEST_F(ProgramTest, ShortSoakPlaysWholeMatchesCleanly) {
 TEST_F(ProgramTest, RunsWithOneSeedReplayLineForLine) {
     const char* runs[] = {
         "--headless --soak 5 --seed 5",
+        "--headless --soak 4 --seed 12",  // opens with a cup, whose games are drawn
         "--headless --chaos 150 --seed 7",
         "--headless --demo --game PONG,HOCKEY_4 --mode TOURNAMENT --players TWO_PLAYER --bots 2 --seed 9 --seconds 200",
     };
