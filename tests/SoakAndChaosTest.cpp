@@ -20,14 +20,14 @@ void PrintTo(const LongRun& run, std::ostream* os) { *os << run.args; }
 
 std::vector<LongRun> Soaks() {
     std::vector<LongRun> out;
-    for (int seed : {21, 22, 23, 24}) out.push_back({"Soak" + std::to_string(seed), "--soak 150 --seed " + std::to_string(seed)});
+    for (int seed : {21, 22, 23, 24}) out.push_back({"Soak" + std::to_string(seed), "--soak 300 --seed " + std::to_string(seed)});
     return out;
 }
 
 std::vector<LongRun> Chaos() {
     std::vector<LongRun> out;
-    for (int seed = 31; seed <= 38; ++seed)
-        out.push_back({"Chaos" + std::to_string(seed), "--chaos 900 --seed " + std::to_string(seed)});
+    for (int seed = 31; seed <= 46; ++seed)
+        out.push_back({"Chaos" + std::to_string(seed), "--chaos 1800 --seed " + std::to_string(seed)});
     return out;
 }
 
