@@ -29,6 +29,7 @@ namespace {
 // Headless runs hear nothing but still need each sound's length (emitters live that long).
 std::unique_ptr<cp::AudioBackend> HeadlessAudio(const cp::SoundBank& bank) {
     auto audio = std::make_unique<cp::RecordingAudioBackend>();
+    audio->keepPlayed = false;
     for (const auto& name : cp::SoundBank::Names())
         if (const cp::Pcm* pcm = bank.Get(name)) audio->lengths[name] = pcm->Seconds();
     return audio;
