@@ -10,8 +10,14 @@ namespace cp {
 class AutoPlay : public Component {
 public:
     std::vector<GAME_NAME> games;
+    // A headless run has nobody to close it: it ends with its match.
+    bool quitWhenOver = false;
 
     void Start() override;
+    void Update() override;
+
+private:
+    bool played_ = false;
 };
 
 }  // namespace cp

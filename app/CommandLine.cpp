@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -8,10 +9,14 @@
 namespace cp {
 
 namespace {
-bool ParseNumber(const std::string& s, double& out) {
+// Whole text only: "1.5" is no integer, "nan" and "inf" are no time.
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if (ec != std::errc() || ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 template <class E, size_t N>
@@ -56,6 +61,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME                start in that scene (Game, Pool8BallGame, SeaBattleGame)\n"
            "  --screenshot FILE --at S    write a PNG of the frame at S seconds of game time\n"
            "  --export-sounds DIR         write every sound as a WAV file and quit\n"
+           "  --export-icon FILE          write the program's icon as a 256 px PNG and quit\n"
            "  --soak N                    play N whole matches with bots, headless, and report\n"
            "  --chaos S                   press random controls for S seconds of game time\n";
 }
@@ -63,11 +69,11 @@ std::string CommandLine::Usage() {
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     using Setter = std::function<bool(const std::string&)>;
-    auto number = [](auto& field, double min, double max) {
+    auto number = [](auto& field, auto min, auto max) {
         return Setter([&field, min, max](const std::string& v) {
-            double d;
-            if (!ParseNumber(v, d) || d < min || d > max) return false;
-            field = static_cast<std::remove_reference_t<decltype(field)>>(d);
+            std::remove_reference_t<decltype(field)> n{};
+            if (!ParseNumber(v, n) || n < min || n > max) return false;
+            field = n;
             return true;
         });
     };
@@ -78,20 +84,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         });
     };
     const std::map<std::string, Setter> withValue = {
-        {"--seed", [&](const std::string& v) { return number(cl.seed, 0, 1.8e19)(v) && (cl.seedGiven = true); }},
-        {"--seconds", number(cl.seconds, 0, 1e7)},
+        {"--seed", [&](const std::string& v) { return number(cl.seed, 0ull, UINT64_MAX)(v) && (cl.seedGiven = true); }},
+        {"--seconds", number(cl.seconds, 0.0f, 1e7f)},
         {"--data", text(cl.dataDir)},
         {"--game", [&](const std::string& v) { return ParseGames(v, cl.games); }},
         {"--mode", [&](const std::string& v) { return ParseEnum(v, kModes, cl.mode); }},
         {"--players", [&](const std::string& v) { return ParseEnum(v, kPlayers, cl.players); }},
-        {"--bots", number(cl.bots, 0, 3)},
+        {"--bots", [&](const std::string& v) { return number(cl.bots, 0, 3)(v) && (cl.botsGiven = true); }},
         {"--difficulty", [&](const std::string& v) { return ParseEnum(v, kLevels, cl.difficulty); }},
         {"--scene", text(cl.scene)},
         {"--screenshot", text(cl.screenshot)},
-        {"--at", number(cl.screenshotAt, 0, 1e7)},
+        {"--at", number(cl.screenshotAt, 0.0f, 1e7f)},
         {"--export-sounds", text(cl.exportSoundsDir)},
-        {"--soak", number(cl.soak, 1, 1e6)},
-        {"--chaos", number(cl.chaos, 0.001, 1e7)},
+        {"--export-icon", text(cl.exportIcon)},
+        {"--soak", number(cl.soak, 1, 1000000)},
+        {"--chaos", number(cl.chaos, 0.001f, 1e7f)},
     };
     const std::map<std::string, bool*> flags = {{"--help", &cl.help}, {"--headless", &cl.headless}, {"--demo", &cl.demo}};
 
@@ -116,7 +123,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    error = cl.Check();
+    if (!error.empty()) return std::nullopt;
     return cl;
+}
+
+std::string CommandLine::Check() {
+    auto [fewest, most] = GameMaster::BotRange(players, mode);
+    if (!botsGiven) bots = most;
+    if (bots < fewest || bots > most)
+        return "--players " + std::string(kPlayers[size_t(players)]) + " takes --bots " +
+               (fewest == most ? std::to_string(most) : std::to_string(fewest) + ".." + std::to_string(most));
+    bool ends = seconds > 0 || !games.empty() || soak > 0 || chaos > 0 || !screenshot.empty() || (demo && !scene.empty());
+    if (headless && !ends) return "--headless needs something that ends the run: --seconds, --game, --soak, --chaos, --screenshot, or --demo with --scene";
+    return "";
 }
 
 }  // namespace cp

@@ -3,14 +3,16 @@
 
 namespace cp {
 
-// Escape pauses a running game, resumes a paused one, and in the menus goes back home.
+// Escape does what a control on screen would: pauses a running game, resumes a
+// paused one, presses a menu's Back. Between games, while the curtain is
+// closed or a scene loads, there is no such control and it does nothing.
 class EscapeKey : public Component {
 public:
-    void Update() override;
+    void Start() override;
 
 private:
     void Act();
-    bool wasDown_ = false;
+    bool Busy() const;
 };
 
 }  // namespace cp

@@ -52,7 +52,13 @@ Object* OverlayRoot(Scene& s) {
 
 LoadScene* AddLoader(Scene& s, Object* canvas) {
     auto* loader = s.CreateObject("LoadScene")->AddComponent<LoadScene>();
-    Object* indicator = Element(canvas, "Loading", {900, 200}, {0, -300});
+    // A veil over the whole screen: the menus under it take no clicks while the next scene loads.
+    Object* veil = Element(canvas, "Loading", {}, {});
+    veil->GetComponent<RectTransform>()->Stretch();
+    auto* dim = veil->AddComponent<Image>();
+    dim->color = Color::Hex(0x1E2240).WithAlpha(0.6f);
+    dim->raycastTarget = true;
+    Object* indicator = Element(veil, "Indicator", {900, 200}, {0, -300});
     Text(indicator, "Loading...", 48, {0, 50});
     Object* track = Element(indicator, "Track", {800, 40}, {0, -30});
     auto* trackImg = track->AddComponent<Image>();
@@ -63,9 +69,9 @@ LoadScene* AddLoader(Scene& s, Object* canvas) {
     bar->cornerRadius = 20;
     bar->fillMethod = Image::FillMethod::HORIZONTAL;
     bar->fillAmount = 0;
-    loader->loadingIndicator = indicator;
+    loader->loadingIndicator = veil;
     loader->progressBar = bar;
-    indicator->SetActive(false);
+    veil->SetActive(false);
     return loader;
 }
 
@@ -134,7 +140,9 @@ void BuildMainScene(Scene& s, const CommandLine& options, MainOverlayOptions ove
         gm->testPlayerMode = options.players;
         gm->testTotalBots = options.bots;
         gm->testBotLevel = options.difficulty;
-        s.CreateObject("AutoPlay")->AddComponent<AutoPlay>()->games = options.games;
+        auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+        autoPlay->games = options.games;
+        autoPlay->quitWhenOver = options.headless && options.seconds <= 0 && options.screenshot.empty();
     }
     if (options.soak > 0) {
         gm->isTesting = true;

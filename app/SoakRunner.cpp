@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/MatchEnd.h"
 #include "match/GameRegistry.h"
 #include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
@@ -118,13 +119,7 @@ std::string SoakRunner::Describe() const {
     return s;
 }
 
-bool SoakRunner::MatchOver() const {
-    UIMaster* ui = UIMaster::Instance;
-    if (!ui) return true;
-    if (gm_->gameMode == GameMaster::GAME_MODE::FLASH) return ui->IsShown(UIMaster::PANEL::END_MATCH);
-    // The champion panel stays; its medals are shown 0.4 s in.
-    return ui->IsShown(UIMaster::PANEL::CHAMPION) && !gm_->activeGameTrans;
-}
+bool SoakRunner::MatchOver() const { return MatchEndShown(*gm_); }
 
 void SoakRunner::WatchGame() {
     Object* active = gm_->activeGameTrans.Get();

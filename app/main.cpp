@@ -1,7 +1,11 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "app/IconExport.h"
 #include "app/QuitOnSignal.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
@@ -55,11 +60,34 @@ private:
     std::string dir_;
 };
 
+// A folder asked for by name must be usable; only the default one may fall back to memory.
+std::string UnusableDataDir(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return "not a folder";
+    if (access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
 int Run(cp::CommandLine cl) {
+    if (!cl.exportIcon.empty()) {
+        errno = 0;
+        if (cp::ExportIcon(cl.exportIcon, 256)) return 0;
+        std::fprintf(stderr, "cornerparty: could not write the icon %s: %s\n", cl.exportIcon.c_str(),
+                     errno ? std::strerror(errno) : "unknown error");
+        return 1;
+    }
     cp::SoundBank bank;
     if (!cl.exportSoundsDir.empty()) return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
     cp::QuitOnSignal::Install();
 
+    if (!cl.dataDir.empty()) {
+        if (std::string why = UnusableDataDir(cl.dataDir); !why.empty()) {
+            std::fprintf(stderr, "cornerparty: cannot keep data in %s: %s\n", cl.dataDir.c_str(), why.c_str());
+            return 2;
+        }
+    }
     // Declared before the engine, which saves into it while it is torn down.
     ScratchData scratch(cl.headless && cl.dataDir.empty());
     cp::StandardEngine engine;
@@ -119,7 +147,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto cl = cp::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!cl) {
-        std::fprintf(stderr, "cornerparty: %s\n%s", error.c_str(), cp::CommandLine::Usage().c_str());
+        std::fprintf(stderr, "cornerparty: %s (--help lists the options)\n", error.c_str());
         return 2;
     }
     if (cl->help) {

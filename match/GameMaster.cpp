@@ -119,37 +119,35 @@ void GameMaster::OnDestroy() {
 
 // ---------------------------------------------------------------- set-up model
 
+int32_t GameMaster::PeopleOf(PLAYER_MODE mode) {
+    switch (mode) {
+        case PLAYER_MODE::ONE_PLAYER: return 1;
+        case PLAYER_MODE::TWO_PLAYER: return 2;
+        case PLAYER_MODE::THREE_PLAYER: return 3;
+        case PLAYER_MODE::FOUR_PLAYER:
+        case PLAYER_MODE::TWO_VS_TWO: return 4;
+    }
+    return 0;
+}
+
+std::pair<int32_t, int32_t> GameMaster::BotRange(PLAYER_MODE mode, GAME_MODE game) {
+    int32_t free = 4 - PeopleOf(mode);
+    if (mode != PLAYER_MODE::ONE_PLAYER) return {0, free};
+    // One person always has company; in a tournament a full table of it.
+    return {game == GAME_MODE::TOURNAMENT ? free : 1, free};
+}
+
 Player GameMaster::GetPlayerByPlayerID(PLAYER playerID) const { return GetPlayerByPlayerID(int32_t(playerID)); }
 
 Player GameMaster::GetPlayerByPlayerID(int32_t seat) const {
     Player p;
     if (seat < 0 || seat > 3) return p;
-    int people = 0, bots = 0;
-    bool known = gameMode == GAME_MODE::FLASH || gameMode == GAME_MODE::TOURNAMENT;
-    switch (playerMode) {
-        case PLAYER_MODE::ONE_PLAYER:
-            people = 1;
-            if (gameMode == GAME_MODE::TOURNAMENT) bots = 3;
-            else if (totalBOTs >= 1 && totalBOTs <= 3) bots = totalBOTs;
-            else known = false;
-            break;
-        case PLAYER_MODE::TWO_PLAYER:
-            people = 2;
-            bots = totalBOTs;
-            known = known && totalBOTs >= 0 && totalBOTs <= 2;
-            break;
-        case PLAYER_MODE::THREE_PLAYER:
-            people = 3;
-            bots = totalBOTs;
-            known = known && totalBOTs >= 0 && totalBOTs <= 1;
-            break;
-        case PLAYER_MODE::FOUR_PLAYER:
-        case PLAYER_MODE::TWO_VS_TWO:
-            people = 4;
-            break;
-        default:
-            known = false;
-    }
+    if (gameMode != GAME_MODE::FLASH && gameMode != GAME_MODE::TOURNAMENT) return p;
+    int people = PeopleOf(playerMode);
+    auto [fewest, most] = BotRange(playerMode, gameMode);
+    // Where the mode leaves no choice, the bot count asked for does not matter.
+    int bots = fewest == most ? most : totalBOTs;
+    bool known = people > 0 && bots >= fewest && bots <= most;
     if (!known) return p;
     p.canJoin = seat < people + bots;
     p.isBot = p.canJoin && (seat >= people || demoMode);
@@ -201,7 +199,7 @@ void GameMaster::PlayGames(int32_t index) {
         onGameStarting();
         InitiateGame(selectedGameList[index]);
     } else {
-        onMatchOver();
+        onMatchOver("");
     }
 }
 
@@ -233,7 +231,7 @@ void GameMaster::CreateGameInstance(GAME_NAME game) {
     if (!t) {
         Log::Error(std::string("InitiateGame : no template for ") + GameNameText(game));
         if (gameMode == GAME_MODE::TOURNAMENT) RequestPlayNextGame();
-        else onMatchOver();
+        else onMatchOver("");
         return;
     }
     roundReported_ = false;
@@ -331,7 +329,7 @@ std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int
 
 void GameMaster::AfterResultShown(std::vector<PLAYER> winners) {
     if (gameMode == GAME_MODE::FLASH) {
-        onMatchOver();
+        onMatchOver(MatchResultLine(winners));
         return;
     }
     // Whoever shows the plus-points holds on to this; it runs only while the driver and its match last.
@@ -468,15 +466,46 @@ GameMaster::RankingDict GameMaster::RankJoinedSeats() const {
 
 void GameMaster::ShowMedalForPlayers() {
     RankingDict ranking = RankJoinedSeats();
+    std::string cupLine = ChampionsLine(ranking);
     if (playerMode == PLAYER_MODE::ONE_PLAYER) {
         bool blueFirst = std::any_of(ranking.begin(), ranking.end(), [](auto& e) {
             return e.first == PLAYER::BLUE && e.second == TOURNAMENT_RANKING::FIRST;
         });
-        if (blueFirst && !IsThisTrophyReceivedInThePast(selectedTrophy))
-            receivedTrophyList_OnePlayerMode.push_back(selectedTrophy);
+        bool before = IsThisTrophyReceivedInThePast(selectedTrophy);
+        if (blueFirst && !before) receivedTrophyList_OnePlayerMode.push_back(selectedTrophy);
+        if (blueFirst) cupLine = std::string(before ? "Cup won again: " : "Cup won: ") + CupText(selectedTrophy);
         SaveTrophyData();
     }
-    onMedalsWanted(ranking);
+    onMedalsWanted(ranking, tournamentScores, cupLine);
+}
+
+std::string GameMaster::CupText(TROPHY trophy) {
+    static constexpr const char* kLevels[] = {"Easy", "Medium", "Hard"};
+    static constexpr int kGames[] = {3, 5, 7};
+    int i = int(trophy);
+    if (i < 0 || i > 8) return "";
+    return std::to_string(kGames[i % 3]) + " games, " + kLevels[i / 3];
+}
+
+std::string GameMaster::SeatNames(const std::vector<PLAYER>& seats) {
+    std::string line;
+    for (size_t i = 0; i < seats.size(); ++i)
+        line += std::string(i == 0 ? "" : i + 1 == seats.size() ? " and " : ", ") + PlayerName(seats[i]);
+    return line;
+}
+
+std::string GameMaster::ChampionsLine(const RankingDict& ranking) {
+    std::vector<PLAYER> first;
+    for (auto& [seat, rank] : ranking)
+        if (rank == TOURNAMENT_RANKING::FIRST) first.push_back(seat);
+    if (first.empty()) return "";
+    return (first.size() == 1 ? "Champion: " : "Champions: ") + SeatNames(first);
+}
+
+std::string GameMaster::MatchResultLine(const std::vector<PLAYER>& winners) const {
+    bool tie = winners.empty() || int32_t(winners.size()) == GetTotalJoinedPlayers();
+    if (tie) return "It's a tie!";
+    return SeatNames(winners) + (winners.size() == 1 ? " wins!" : " win!");
 }
 
 bool GameMaster::IsThisTrophyReceivedInThePast(TROPHY trophy) const {

@@ -93,10 +93,10 @@ public:
     // A tournament round's plus-points are to be shown; the match goes on with `then` once they
     // have been (at once when nobody shows them).
     Event<const PlayerScoreList&, const std::function<void()>&> onPlusScoresWanted;
-    // The match is over: the end-of-match panel.
-    Event<> onMatchOver;
-    // The tournament is over: the ranking with its medals.
-    Event<const RankingDict&> onMedalsWanted;
+    // The match is over: the end-of-match panel with who won.
+    Event<const std::string&> onMatchOver;
+    // The tournament is over: the ranking with its medals, each seat's points and the cup line.
+    Event<const RankingDict&, const PlayerScoreList&, const std::string&> onMedalsWanted;
     // The player left the match for the home menu; nothing of it goes on.
     Event<> onMatchLeft;
 
@@ -112,6 +112,9 @@ public:
     void OnDestroy() override;
 
     // --- set-up model
+    // How many seats people take in a mode, and the fewest and most bots it allows.
+    static int32_t PeopleOf(PLAYER_MODE mode);
+    static std::pair<int32_t, int32_t> BotRange(PLAYER_MODE mode, GAME_MODE game);
     Player GetPlayerByPlayerID(PLAYER playerID) const;
     Player GetPlayerByPlayerID(int32_t playerID) const;
     TEAM GetTeamByPlayer(PLAYER player) const;
@@ -147,6 +150,12 @@ public:
     std::vector<GAME_NAME> GetRandomOnePlayerGames(int32_t totalGame) const;
     void ShowMedalForPlayers();
     RankingDict RankJoinedSeats() const;
+    // "5 games, Hard"; "Champion: BLUE", "Champions: BLUE and RED".
+    static std::string CupText(TROPHY trophy);
+    static std::string ChampionsLine(const RankingDict& ranking);
+    // "BLUE wins!", "BLUE and YELLOW win!", "It's a tie!"
+    std::string MatchResultLine(const std::vector<PLAYER>& winners) const;
+    static std::string SeatNames(const std::vector<PLAYER>& seats);
     bool IsThisTrophyReceivedInThePast(TROPHY trophy) const;
     static std::string GetTrophyInString(TROPHY trophy);
     void SaveTrophyData();

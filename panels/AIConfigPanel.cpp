@@ -15,7 +15,7 @@ Object* ObjectOf(const Handle<Button>& b) { return b ? &b->object() : nullptr; }
 
 }  // namespace
 
-std::string AIConfigPanel::BotsText(int32_t bots) { return std::to_string(bots) + (bots <= 1 ? " Bot" : " Bots"); }
+std::string AIConfigPanel::BotsText(int32_t bots) { return std::to_string(bots) + (bots == 1 ? " Bot" : " Bots"); }
 
 Color AIConfigPanel::LevelColor(DIFFICULTY_LEVEL level) {
     switch (level) {

@@ -29,9 +29,14 @@ void ChampionPanel::HideAll() {
     if (Object* h = homeButton.Get()) h->SetLocalScale(0);
 }
 
-void ChampionPanel::ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING rank) {
+void ChampionPanel::SetSummary(const std::string& line) {
+    if (Label* l = summaryText.Get()) l->text = line;
+}
+
+void ChampionPanel::ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING rank, int32_t points) {
     Object* badge = TrophyOf(player);
     if (!badge) return;
+    if (Label* l = pointsTexts[size_t(player)].Get()) l->text = std::to_string(points) + (points == 1 ? " point" : " points");
     badge->SetActive(true);
     scene().tweens().KillAll(badge);
     badge->SetLocalScale(1);

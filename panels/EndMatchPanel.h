@@ -5,6 +5,7 @@
 #include "platform/overlay/Button.h"
 #include "platform/core/Component.h"
 #include "platform/overlay/Image.h"
+#include "platform/overlay/Label.h"
 #include "platform/draw/Picture.h"
 #include "panels/SlideShow.h"
 
@@ -16,6 +17,7 @@ class EndMatchPanel : public Component {
 public:
     Handle<Button> replayButton, homeButton, downloadNowButton;
     Handle<Image> gamePromoteImage;
+    Handle<Label> resultText;  // who won, or a tie
     std::vector<Picture> gamePromoteSprites;
     std::string promotedGameUrl;
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "match/GameName.h"
 #include "platform/overlay/Button.h"
@@ -9,7 +11,7 @@
 
 namespace cp {
 
-// One party game on the selection panel, with the number of times it was picked.
+// One party game on the selection panel, with the pick numbers it was given.
 class GameSelectButton : public Component {
 public:
     GAME_NAME gameName = GAME_NAME::PONG;
@@ -20,7 +22,13 @@ public:
 
     void Start() override;
     void SetCountingText(int32_t number);
+    // Every pick number the game carries, "2" or "1,3"; none hides the badge.
+    void ShowPicks(const std::vector<int32_t>& picks);
     GAME_NAME GetGameName() const { return gameName; }
+
+private:
+    static constexpr float kBadgeSide = 76;
+    std::optional<Vec2> badgeHome_;
 };
 
 }  // namespace cp

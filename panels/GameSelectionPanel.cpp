@@ -62,7 +62,10 @@ void GameSelectionPanel::OnGameSelectButtonClick(GameSelectButton* button) {
     }
     selectedGameList.push_back(button);
     int32_t count = int32_t(selectedGameList.size());
-    button->SetCountingText(count);
+    std::vector<int32_t> picks;
+    for (int32_t i = 0; i < count; ++i)
+        if (selectedGameList[size_t(i)].Get() == button) picks.push_back(i + 1);
+    button->ShowPicks(picks);
     PanelKit::Sound("click");
     if (UIMaster::Instance) UIMaster::Instance->ShowClickEffect(&button->object());
     if (count == wanted) GrowIn(playGamesButton);

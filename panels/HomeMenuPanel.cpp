@@ -74,11 +74,25 @@ void HomeMenuPanel::Wire() {
     });
     OnClick(*this, closePromoteButton, [this] { HidePromotePanel(); });
     OnClick(*this, hiddenButton, [this] { OnHiddenButtonPressed(); });
-    OnClick(*this, deleteAllSavedDataButton, [this] {
-        if (GameMaster::Instance) GameMaster::Instance->DeleteAllSavedData();
-        PanelKit::Show(secretSettingPanelTrans, false);
-    });
-    OnClick(*this, closeSecretSettingPanelButton, [this] { PanelKit::Show(secretSettingPanelTrans, false); });
+    OnClick(*this, deleteAllSavedDataButton, [this] { OnDeletePressed(); });
+    OnClick(*this, closeSecretSettingPanelButton, [this] { ShowSecretSetting(false); });
+}
+
+void HomeMenuPanel::OnDeletePressed() {
+    if (!deleteAsked_) {
+        deleteAsked_ = true;
+        if (Label* note = deleteNoteText.Get()) note->text = "Press again to delete everything. This cannot be undone.";
+        return;
+    }
+    deleteAsked_ = false;
+    if (GameMaster::Instance) GameMaster::Instance->DeleteAllSavedData();
+    if (Label* note = deleteNoteText.Get()) note->text = "All data deleted.";
+}
+
+void HomeMenuPanel::ShowSecretSetting(bool on) {
+    deleteAsked_ = false;
+    if (Label* note = deleteNoteText.Get()) note->text = "";
+    PanelKit::Show(secretSettingPanelTrans, on);
 }
 
 void HomeMenuPanel::StartAttentionPulses() {
@@ -106,7 +120,7 @@ void HomeMenuPanel::OnEnable() {
     if (!started_) return;  // Start does this once everything is wired
     clickCountOnHideButton = 0;
     timer = 0;
-    PanelKit::Show(secretSettingPanelTrans, false);
+    ShowSecretSetting(false);
     PanelKit::Show(promotePanelTrans, false);
     if (!PromotionFollowed() && !links.promotedGame.empty()) {
         delayExecuter.Execute(2, [this](const DelayExecuter::Parameters&) { ShowPromotePanel(); });
@@ -154,7 +168,7 @@ void HomeMenuPanel::OnHiddenButtonPressed() {
     if (++clickCountOnHideButton < kHiddenPresses) return;
     clickCountOnHideButton = 0;
     timer = 0;
-    PanelKit::Show(secretSettingPanelTrans, true);
+    ShowSecretSetting(true);
 }
 
 void HomeMenuPanel::OpenUrl(const std::string& url) {

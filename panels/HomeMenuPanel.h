@@ -4,6 +4,7 @@
 
 #include "panels/WebLinks.h"
 #include "platform/overlay/Button.h"
+#include "platform/overlay/Label.h"
 #include "platform/core/Component.h"
 #include "platform/overlay/Image.h"
 #include "platform/core/Object.h"
@@ -32,6 +33,8 @@ public:
     Handle<Button> hiddenButton;
     Handle<Object> secretSettingPanelTrans;
     Handle<Button> deleteAllSavedDataButton, closeSecretSettingPanelButton;
+    // Under the delete button: what the next press does, or that it is done.
+    Handle<Label> deleteNoteText;
     int32_t clickCountOnHideButton = 0;
     float timer = 0;
     WebLinks links;
@@ -53,6 +56,9 @@ private:
     TweenHandle AttentionPulse(Object* target, float firstWait, float rest);
     void OpenUrl(const std::string& url);
     void AskForRatingWhenDue();
+    // The first press asks, the second deletes and says so; closing forgets the question.
+    void OnDeletePressed();
+    void ShowSecretSetting(bool on);
 
     DelayExecuter delayExecuter{this};
     std::vector<TweenHandle> pulses_;
@@ -60,6 +66,7 @@ private:
     Vec2 promoteHome_;
     bool started_ = false;
     bool ratingAsked_ = false;
+    bool deleteAsked_ = false;
 };
 
 }  // namespace cp

@@ -112,8 +112,8 @@ void Information(const Context& c) {
     info->storePageUrl = c.options.links.storePage;
     Title(panel, "Corner Party", 400);
     Label* about = Text(panel,
-                        "Up to four friends around one tablet, each at a corner with a control of their own: "
-                        "tap, hold or steer. Bots take the empty seats. Quick play is one game; a tournament "
+                        "Up to four friends around one screen, each at a corner with a control of their own: "
+                        "press, hold or steer. Bots take the empty seats. Quick play is one game; a tournament "
                         "plays three, five or seven and crowns a champion.",
                         40, {0, 160}, {1300, 300});
     about->wrap = true;
@@ -132,7 +132,7 @@ void RateUs(const Context& c) {
     rate->storePageUrl = c.options.links.storePage;
     Object* card = Dialog(panel, {960, 600});
     Text(card, "Enjoying the party?", 72, {0, 200});
-    Text(card, "Tap the stars to rate us", 40, {0, 115})->style.color = kMist;
+    Text(card, "Pick the stars to rate us", 40, {0, 115})->style.color = kMist;
     Handle<Button>* stars[] = {&rate->star1, &rate->star2, &rate->star3, &rate->star4, &rate->star5};
     Handle<Object>* outlines[] = {&rate->outlineStar1, &rate->outlineStar2, &rate->outlineStar3, &rate->outlineStar4,
                                   &rate->outlineStar5};
@@ -183,9 +183,11 @@ void Privacy(const Context& c) {
 void Notice(const Context& c) {
     Object* holder = Layer(c.root, "Notice");
     auto* toast = holder->AddComponent<NoticeToast>();
-    Object* pill = Element(holder, "Pill", {1000, 100}, {0, -430});
+    // Between the corner buttons; a long notice (a web address) takes a second line.
+    Object* pill = Element(holder, "Pill", {1100, 120}, {0, -425});
     Card(pill, kNavy, 50)->outlineColor = kSlateLighter;
-    toast->text = Text(pill, "", 36, {}, {960, 90});
+    toast->text = Text(pill, "", 34, {}, {1040, 110});
+    toast->text->wrap = true;
     toast->pill = pill;
 }
 

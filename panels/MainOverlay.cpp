@@ -8,6 +8,7 @@
 #include "ads/AppOpenAds.h"
 #include "ads/OfflineAdService.h"
 #include "panels/PanelBuilders.h"
+#include "platform/overlay/Image.h"
 #include "panels/PanelKit.h"
 #include "panels/TransitionPanel.h"
 #include "panels/UIMaster.h"
@@ -56,6 +57,13 @@ void BuildCurtain(Scene& scene) {
     canvas->sortingOrder = 100;
     root->AddComponent<RectTransform>()->Stretch();
     auto* curtain = root->AddComponent<TransitionPanel>();
+    // Takes every click while the curtain is closed or closing, so nothing underneath is pressed.
+    Object* shield = root->CreateChild("Shield");
+    shield->AddComponent<RectTransform>()->Stretch();
+    auto* veil = shield->AddComponent<Image>();
+    veil->color = Color::Clear();
+    veil->raycastTarget = true;
+    curtain->shield = shield;
     for (auto [field, name, side] : {std::tuple{&curtain->leftImage, "Left", -1.0f},
                                      std::tuple{&curtain->rightImage, "Right", 1.0f}}) {
         Object* half = root->CreateChild(name);

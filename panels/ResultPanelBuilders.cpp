@@ -123,8 +123,10 @@ void PlusScore(const Context& c) {
 void Champion(const Context& c) {
     Object* panel = MenuLayer(c.root, c.ui.championPanelTrans, "Champion");
     auto* champion = panel->AddComponent<ChampionPanel>();
-    Pic(panel, "Cup", 320, {0, 70}, Icons::Cup(kGold))->object().AddComponent<LoopAnimation>()->maxScaleFactor = 1.1f;
-    Text(panel, "Tournament over", 56, {0, -135}, {600, 80});
+    Text(panel, "Tournament over", 72, {0, 330}, {900, 100});
+    Pic(panel, "Cup", 300, {0, 95}, Icons::Cup(kGold))->object().AddComponent<LoopAnimation>()->maxScaleFactor = 1.08f;
+    champion->summaryText = Text(panel, "", 48, {0, -125}, {900, 70});
+    champion->summaryText->style.color = kGold;
     Handle<Object>* trophies[] = {&champion->blueTrophyTrans, &champion->redTrophyTrans, &champion->yellowTrophyTrans,
                                   &champion->greenTrophyTrans};
     struct Medal {
@@ -145,7 +147,8 @@ void Champion(const Context& c) {
         card->outlineColor = s.color;
         card->outlineWidth = 8;
         float out = CornerOf(seat).outward;
-        Pic(badge, "Seat", 120, {out * 130, 0}, Icons::SeatChip(seat));
+        Pic(badge, "Seat", 120, {out * 130, 22}, Icons::SeatChip(seat));
+        champion->pointsTexts[size_t(seat)] = Text(badge, "", 34, {out * 130, -78}, {200, 50});
         auto* holder = badge->AddComponent<MedalsUI>();
         Handle<Object>* slots[] = {&holder->goldMedal, &holder->silverMedal, &holder->copperMedal, &holder->lollipopMedal};
         for (int m = 0; m < 4; ++m) {
@@ -164,9 +167,11 @@ void EndMatch(const Context& c) {
     Object* panel = MenuLayer(c.root, c.ui.endMatchPanelTrans, "EndMatch");
     auto* end = panel->AddComponent<EndMatchPanel>();
     Object* card = Dialog(panel, {980, 640}, 0.45f);
-    Text(card, "Match over", kTitle, {0, 220});
-    end->replayButton = TextButton(card, "Replay", {380, 140}, {-210, 50}, kViolet, "REPLAY", kButton, Icons::Replay());
-    end->homeButton = TextButton(card, "Home", {380, 140}, {210, 50}, kSlateLighter, "HOME", kButton, Icons::Home());
+    Text(card, "Match over", kTitle, {0, 235});
+    end->resultText = Text(card, "", 52, {0, 140}, {900, 70});
+    end->resultText->style.color = kGold;
+    end->replayButton = TextButton(card, "Replay", {380, 140}, {-210, 20}, kViolet, "REPLAY", kButton, Icons::Replay());
+    end->homeButton = TextButton(card, "Home", {380, 140}, {210, 20}, kSlateLighter, "HOME", kButton, Icons::Home());
     if (c.options.links.promotedGame.empty()) return;
     end->promotedGameUrl = c.options.links.promotedGame;
     Object* strip = Element(card, "Promote", {900, 200}, {0, -190});

@@ -123,9 +123,11 @@ void HomeMenu(const Context& c) {
     Object* card = Dialog(secret, {900, 580});
     Text(card, "Maintenance", 80, {0, 190});
     Text(card, "Deletes trophies, settings and statistics.", kSmall, {0, 100}, {800, 60})->style.color = kMist;
-    home->deleteAllSavedDataButton = TextButton(card, "DeleteAll", {560, 140}, {0, -40}, Color::Hex(0xD64545),
+    home->deleteAllSavedDataButton = TextButton(card, "DeleteAll", {560, 140}, {0, 0}, Color::Hex(0xD64545),
                                                 "DELETE ALL DATA", kButton, Icons::Trash());
-    home->closeSecretSettingPanelButton = TextButton(card, "Close", {300, 120}, {0, -200}, kSlateLighter, "Close");
+    home->deleteNoteText = Text(card, "", kSmall, {0, -105}, {820, 60});
+    home->deleteNoteText->style.color = kMist;
+    home->closeSecretSettingPanelButton = TextButton(card, "Close", {300, 120}, {0, -205}, kSlateLighter, "Close");
     secret->SetActive(false);
     home->secretSettingPanelTrans = secret;
 }
@@ -272,11 +274,11 @@ void TrophySelection(const Context& c) {
     for (int level = 0; level < 3; ++level) {
         float y = 185.0f - 232 * level;
         Color tone = AIConfigPanel::LevelColor(GameMaster::DIFFICULTY_LEVEL(level));
-        Object* tag = Element(panel, "Level", {300, 120}, {-520, y});
-        Card(tag, Color::Hex(0xF4F1E8), 30, false);
-        Label* name = Text(tag, LevelName(level), 56, {}, {290, 110});
+        // A row's name, plain text in its level's colour: nothing about it asks to be pressed.
+        Object* tag = Element(panel, "Level", {300, 120}, {-500, y});
+        Label* name = Text(tag, LevelName(level), 60, {}, {300, 110});
         name->style.color = tone;
-        name->style.outlineColor = Color::White();
+        name->style.align = TextAlign::RIGHT;
         for (int length = 0; length < 3; ++length) {
             int t = level * 3 + length;
             Object* o = Element(panel, std::string(LevelName(level)) + std::to_string(3 + 2 * length), {300, 210},

@@ -24,23 +24,28 @@ void TransitionPanel::FadeIn(const Alive& owner, std::function<void()> cb, float
     callback = OwnedCall<>(owner, std::move(cb));
     timer = time;
     Slide(0, defaultFadeTime);
-    blocking_ = true;
+    SetBlocking(true);
     enable = true;
 }
 
 void TransitionPanel::FadeIn(float time) {
     Slide(0, time);
-    blocking_ = true;
+    SetBlocking(true);
 }
 
 void TransitionPanel::Block() {
     Slide(0, 0);
-    blocking_ = true;
+    SetBlocking(true);
 }
 
 void TransitionPanel::FadeOut(float time) {
     Slide(1, time);
-    blocking_ = false;
+    SetBlocking(false);
+}
+
+void TransitionPanel::SetBlocking(bool on) {
+    blocking_ = on;
+    if (Object* s = shield.Get()) s->SetActive(on);
 }
 
 void TransitionPanel::FadeOut() {

@@ -15,7 +15,7 @@ public:
     static constexpr float defaultFadeTime = 0.2f;
     static constexpr float kOpenOffset = 3000;  // overlay units each half slides out
 
-    Handle<Object> leftImage, rightImage;
+    Handle<Object> leftImage, rightImage, shield;
     OwnedCall<> callback;
     float timer = 0;
     bool enable = false;
@@ -39,6 +39,7 @@ public:
 
 private:
     void Slide(float targetOpenness, float seconds);
+    void SetBlocking(bool on);
 
     bool blocking_ = false;
 };

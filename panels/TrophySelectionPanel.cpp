@@ -1,5 +1,7 @@
 #include "panels/TrophySelectionPanel.h"
 
+#include <algorithm>
+
 #include "panels/PanelKit.h"
 #include "panels/UIMaster.h"
 
@@ -36,12 +38,13 @@ void TrophySelectionPanel::Start() {
 void TrophySelectionPanel::OnEnable() {
     GameMaster* gm = GameMaster::Instance;
     if (!gm) return;
+    // Every cup each time: one won before the data was deleted shows as hidden again.
     auto won = WonImages(), hidden = HiddenImages();
-    for (TROPHY t : gm->receivedTrophyList_OnePlayerMode) {
-        int i = int(t);
-        if (i < 0 || i >= kTrophyCount) continue;
-        PanelKit::Show(*won[i], true);
-        PanelKit::Show(*hidden[i], false);
+    const auto& list = gm->receivedTrophyList_OnePlayerMode;
+    for (int i = 0; i < kTrophyCount; ++i) {
+        bool has = std::find(list.begin(), list.end(), TROPHY(i)) != list.end();
+        PanelKit::Show(*won[i], has);
+        PanelKit::Show(*hidden[i], !has);
     }
 }
 

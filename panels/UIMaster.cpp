@@ -1,6 +1,8 @@
 #include "panels/UIMaster.h"
 
 #include "panels/ChampionPanel.h"
+#include "panels/EndMatchPanel.h"
+#include "panels/PanelKit.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/PlusScorePanel.h"
 #include "panels/TransitionPanel.h"
@@ -30,6 +32,12 @@ RoundUi UIMaster::MakeRoundUi() {
     out.hidePauseControl = [self] {
         if (self) self->HidePanel(PANEL::PAUSE_CONTROL);
     };
+    out.leaveToGameList = [self] {
+        if (!self) return;
+        PanelKit::Sound("back");
+        if (GameMaster* gm = GameMaster::Instance) gm->EndGames();
+        self->ShowPanel(PANEL::GAME_SELECTION);
+    };
     return out;
 }
 
@@ -45,7 +53,7 @@ void UIMaster::Follow(GameMaster& driver) {
     driver.onCurtainWanted.Add(*this, [](bool close, float seconds) { MoveCurtain(close, seconds); });
     driver.onWinnersDecided.Add(*this, mine(&UIMaster::ShowRoundResult));
     driver.onPlusScoresWanted.Add(*this, mine(&UIMaster::ShowPlusScores));
-    driver.onMatchOver.Add(*this, [this] { ShowPanel(PANEL::END_MATCH); });
+    driver.onMatchOver.Add(*this, mine(&UIMaster::ShowEndMatch));
     driver.onMedalsWanted.Add(*this, mine(&UIMaster::ShowTrophys));
     driver.onMatchLeft.Add(*this, mine(&UIMaster::OnMatchLeft));
 }
@@ -175,6 +183,12 @@ void UIMaster::ShowWinners(const std::vector<PLAYER>& winners) {
         wp->ShowEndMatchPanel(winners);
 }
 
+void UIMaster::ShowEndMatch(const std::string& resultLine) {
+    ShowPanel(PANEL::END_MATCH);
+    if (auto* end = ComponentOf<EndMatchPanel>(endMatchPanelTrans))
+        if (Label* l = end->resultText.Get()) l->text = resultLine;
+}
+
 void UIMaster::ShowScores(const PlayerScoreList& plusScores, std::function<void()> callback) {
     ShowPanel(PANEL::PLUS_SCORE);
     if (auto* ps = ComponentOf<PlusScorePanel>(plusScorePanelTrans)) ps->HideAll();
@@ -191,17 +205,21 @@ Routine UIMaster::PlusScoreSequence(PlayerScoreList plusScores, std::function<vo
     if (callback) callback();
 }
 
-void UIMaster::ShowTrophys(const GameMaster::RankingDict& rankingDict) {
+void UIMaster::ShowTrophys(const GameMaster::RankingDict& rankingDict, const PlayerScoreList& totals,
+                           const std::string& cupLine) {
     Log::Info(" UIMaster => ShowTrophys() -------------------------------------------------------------");
     Log::Info(" UIMaster => rankingDict.Count =  " + std::to_string(rankingDict.size()));
+    // The last points display gives way: its cup and avatars would show through.
+    SetOn(plusScorePanelTrans, false);
     SetOn(championPanelTrans, true);
-    delayExecuter.Execute(0.4f, [this, rankingDict](const DelayExecuter::Parameters&) {
+    if (auto* cp = ComponentOf<ChampionPanel>(championPanelTrans)) cp->SetSummary(cupLine);
+    delayExecuter.Execute(0.4f, [this, rankingDict, totals](const DelayExecuter::Parameters&) {
         auto* cp = ComponentOf<ChampionPanel>(championPanelTrans);
         if (cp) cp->HideAll();
         for (auto& [seat, rank] : rankingDict) {
             Log::Info(std::string(" UIMaster => ShowTrophys() => item =  [") + PlayerName(seat) + ", " +
                       RankingText(rank) + "]");
-            if (cp) cp->ShowTrophy(seat, rank);
+            if (cp) cp->ShowTrophy(seat, rank, totals.Get(seat));
         }
         if (cp) cp->ShowHomeButton();
     });

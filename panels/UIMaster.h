@@ -46,8 +46,12 @@ public:
     void ShowPanel(PANEL panel);
     void HidePanel(PANEL panel);
     void ShowWinners(const std::vector<PLAYER>& winners);
+    // The end of a flash match, saying how it ended.
+    void ShowEndMatch(const std::string& resultLine);
     void ShowScores(const PlayerScoreList& plusScores, std::function<void()> callback);
-    void ShowTrophys(const GameMaster::RankingDict& rankingDict);
+    // `totals`: each seat's tournament points; `cupLine`: what the tournament won (a cup, or its champions).
+    void ShowTrophys(const GameMaster::RankingDict& rankingDict, const PlayerScoreList& totals = {},
+                     const std::string& cupLine = "");
     void SetPauseControlButtonPosition(int32_t pos);
     void ShowPrivacyPolicyPanel() { SetOn(privacyPanelTrans, true); }
     void HidePrivacyPolicyPanel() { SetOn(privacyPanelTrans, false); }

@@ -1,7 +1,8 @@
 # Sourced by ./play and ./test: installs the Debian packages the build needs, only when missing.
 CP_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
-  libbox2d-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-quicksand fonts-dejavu-core"
-CP_TEST_PACKAGES="xvfb xauth"
+  libbox2d-dev libsqlite3-dev fonts-quicksand fonts-dejavu-core"
+# Only ./test needs these.
+CP_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
 
 cp_install_missing() {
   local missing=()

@@ -456,3 +456,17 @@ TEST_F(GameMasterTest, EmptyListOrIndexPastTheEndShowsEndOfMatch) {
     EXPECT_TRUE(Shown(PANEL::END_MATCH));
     EXPECT_FALSE(ui->backgroundPanelTrans->ActiveSelf());
 }
+
+TEST_F(GameMasterTest, ResultLinesNameTheWinnersOrTheTie) {
+    using P = PLAYER;
+    SetMode(GM::GAME_MODE::FLASH, GM::PLAYER_MODE::ONE_PLAYER, 3);
+    EXPECT_EQ(gm->MatchResultLine({P::RED}), "RED wins!");
+    EXPECT_EQ(gm->MatchResultLine({P::BLUE, P::GREEN}), "BLUE and GREEN win!");
+    EXPECT_EQ(gm->MatchResultLine({}), "It's a tie!");
+    SetMode(GM::GAME_MODE::FLASH, GM::PLAYER_MODE::TWO_VS_TWO, 0);
+    EXPECT_EQ(gm->MatchResultLine({P::BLUE, P::YELLOW, P::RED, P::GREEN}), "It's a tie!");
+    EXPECT_EQ(GM::ChampionsLine({{P::BLUE, GM::TOURNAMENT_RANKING::FIRST}, {P::RED, GM::TOURNAMENT_RANKING::SECOND},
+                                 {P::GREEN, GM::TOURNAMENT_RANKING::FIRST}, {P::YELLOW, GM::TOURNAMENT_RANKING::FIRST}}),
+              "Champions: BLUE, GREEN and YELLOW");
+    EXPECT_EQ(GM::CupText(GM::TROPHY::MEDIUM_7), "7 games, Medium");
+}

@@ -243,3 +243,22 @@ TEST_F(InputSdlTest, SharingCopiesToTheClipboardWithANotice) {
     device.KeepAwake(false);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
+
+TEST_F(InputSdlTest, ALinkWithNoBrowserIsShownAndCopied) {
+    GamepadSeats seats;
+    SdlDeviceServices device(seats);
+    std::vector<std::string> notices;
+    Alive owner;
+    device.onNotice.Add(owner, [&](const std::string& n) { notices.push_back(n); });
+    // No opener can be found on an empty search path.
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    bool opened = device.OpenUrl("https://example.org/terms");
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(opened);
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "https://example.org/terms");
+    SDL_free(text);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "No browser opened: https://example.org/terms (copied)");
+}

@@ -197,3 +197,14 @@ TEST_F(InputSeatTest, AFingerAndTheKeyboardOnOneStickHandOverWithoutARelease) {
     Frame();
     EXPECT_EQ(Heard(), "0.stickUp ");
 }
+
+// A tap shorter than a frame still counts: one press, then one release, in that frame.
+TEST_F(InputSeatTest, ATapWithinOneFrameIsAPressAndARelease) {
+    Key("Left Shift", true);
+    Key("Left Shift", false);
+    Key("W", true);
+    Key("W", false);
+    Frame();
+    EXPECT_EQ(Heard(), "0.press 0.click 0.stickUp ");
+    EXPECT_FALSE(buttons[0]->IsPressed());
+}

@@ -79,6 +79,21 @@ TEST_F(MiniTankTest, FlashWaitsForTheArenaChoiceAndTapsPlayTheChosenOne) {
     EXPECT_EQ(game->livePlayers[1]->name, "Red Tank");
 }
 
+TEST_F(MiniTankTest, TheArenaChoiceHasAWayBackToTheGameList) {
+    int left = 0;
+    gm->roundUi.leaveToGameList = [&left] { ++left; };
+    Seats(Mode::TWO_PLAYER, 0);
+    StartGame();
+    game = Master<MiniTankGame>();
+    ASSERT_NE(game, nullptr);
+    Seconds(0.5f);
+    ASSERT_TRUE(game->mapBackButton);
+    EXPECT_EQ(game->mapBackButton->object().name, "Back");  // what Escape presses
+    Tap(game->mapBackButton.Get());
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(game->gameState, GS::MENU);
+}
+
 TEST_F(MiniTankTest, TournamentDrawsAnArenaWithoutAsking) {
     Seats(Mode::ONE_PLAYER, 3);
     gm->gameMode = GMode::TOURNAMENT;

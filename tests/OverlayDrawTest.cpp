@@ -157,3 +157,24 @@ TEST_F(OverlayDrawTest, PressedButtonsDrawDarkerAndGreyedOnesGrey) {
     EXPECT_LT(At(red + Vec2{80, -20}).Sum() + 20, At(red + Vec2{-80, 20}).Sum());
     EXPECT_GT(At(red).r, 200);
 }
+
+// Turned numbers that read as others (6 and 9) get a bar under them; plain or upright ones do not.
+TEST_F(OverlayDrawTest, TurnedSixesAndNinesAreUnderlined) {
+    struct Case {
+        const char* text;
+        float turn;
+        bool marked;
+    } cases[] = {{"69", 180, true}, {"9", 90, true}, {"12", 180, false}, {"69", 0, false}, {"Go 6", 180, false}};
+    for (const Case& c : cases) {
+        Label* label = Text(canvasObject, c.text, {0, 0}, 100, {400, 200});
+        label->object().SetLocalRotation(c.turn);
+        Draw();
+        // Below the text in its own frame: straight up on screen when turned half round, left when a quarter.
+        float rad = c.turn * 3.14159265f / 180;
+        Vec2 down{std::sin(rad), -std::cos(rad)};
+        Vec2 bar = down * 52.0f;
+        EXPECT_EQ(At(bar).Sum() > 600, c.marked) << c.text << " turned " << c.turn;
+        label->object().Destroy();
+        Frame();
+    }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MainOverlayFixture.h"
+#include "panels/TransitionPanel.h"
 #include "match/GameData.h"
 #include "panels/AIConfigPanel.h"
 #include "panels/GameSelectionPanel.h"
@@ -143,8 +144,8 @@ TEST_F(PanelNavigation, BotPanelBoundsLabelsAndLevels) {
     } cases[] = {{M::ONE_PLAYER, 1, 3, "3 Bots"},
                  {M::TWO_PLAYER, 0, 2, "2 Bots"},
                  {M::THREE_PLAYER, 0, 1, "1 Bot"},
-                 {M::FOUR_PLAYER, 0, 0, "0 Bot"},
-                 {M::TWO_VS_TWO, 0, 0, "0 Bot"}};  // keeps the last bounds
+                 {M::FOUR_PLAYER, 0, 0, "0 Bots"},
+                 {M::TWO_VS_TWO, 0, 0, "0 Bots"}};  // keeps the last bounds
     StartAtHome();
     for (const Case& c : cases) {
         gm->playerMode = c.mode;
@@ -162,7 +163,7 @@ TEST_F(PanelNavigation, BotPanelBoundsLabelsAndLevels) {
     AIConfigPanel* bots = Bots();
     PressAndSettle(bots->decreaseTotalBotsButton);
     PressAndSettle(bots->decreaseTotalBotsButton);
-    EXPECT_EQ(LabelText(bots->totalBotsText), "0 Bot");
+    EXPECT_EQ(LabelText(bots->totalBotsText), "0 Bots");
     EXPECT_FALSE(bots->botsLevelTrans->ActiveSelf());
     PressAndSettle(bots->increaseTotalBotsButton);
 
@@ -223,7 +224,7 @@ TEST_F(PanelNavigation, TournamentOfFiveTakesFivePicksOnlyOfGamesThatExist) {
     int backs = audio().CountPlayed("back");
     for (int i = 0; i < 6; ++i) PressAndSettle(GameButton(GAME_NAME::PONG));
     EXPECT_EQ(audio().CountPlayed("back"), backs + 1);  // the sixth is one too many
-    EXPECT_EQ(LabelText(GameButton(GAME_NAME::PONG)->GetComponent<GameSelectButton>()->countingText), "5");
+    EXPECT_EQ(LabelText(GameButton(GAME_NAME::PONG)->GetComponent<GameSelectButton>()->countingText), "1,2,3,4,5");
     Seconds(0.3f);
     PressAndSettle(selection->playGamesButton);
     EXPECT_EQ(gm->selectedGameList, std::vector<GAME_NAME>(5, GAME_NAME::PONG));
@@ -252,11 +253,17 @@ TEST_F(PanelNavigation, SixQuickPressesOnTheHiddenPatchOpenMaintenance) {
 
     settings().SetInt("OPENNED_PROMOTION", 1);
     gm->receivedTrophyList_OnePlayerMode = {GM::TROPHY::HARD_7};
+    // The first press only asks; the second deletes and says so.
+    Press(home->deleteAllSavedDataButton);
+    EXPECT_TRUE(settings().HasKey("OPENNED_PROMOTION"));
+    EXPECT_NE(LabelText(home->deleteNoteText).find("Press again"), std::string::npos);
     Press(home->deleteAllSavedDataButton);
     EXPECT_FALSE(settings().HasKey("OPENNED_PROMOTION"));
     EXPECT_TRUE(gm->receivedTrophyList_OnePlayerMode.empty());
-    EXPECT_FALSE(home->secretSettingPanelTrans->ActiveSelf());
+    EXPECT_EQ(LabelText(home->deleteNoteText), "All data deleted.");
+    EXPECT_TRUE(home->secretSettingPanelTrans->ActiveSelf());
     EXPECT_EQ(int(audio().played.size()), sounds);  // all of it silent
+    Press(home->closeSecretSettingPanelButton);
 
     for (int i = 0; i < 6; ++i) Press(home->hiddenButton);
     Settle();
@@ -313,4 +320,42 @@ TEST_F(PanelNavigation, SeparateGamesLoadTheirScenesAfterTheMusicStops) {
     EXPECT_EQ(audio().music, "");
     Press(single->backButton);
     EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+}
+
+// While the curtain is closed nothing under it can be pressed, however quick the finger.
+TEST_F(PanelNavigation, AClosedCurtainTakesEveryClick) {
+    StartAtHome();
+    Control* flash = Home()->flashPlayButton.Get();
+    ASSERT_NE(flash, nullptr);
+    TransitionPanel::Instance->Block();
+    Frames(1);
+    auto hit = OverlayTree::HitTest(OverlayTree::Collect(scene()), flash->Frame().Centre());
+    EXPECT_TRUE(hit.caught);
+    EXPECT_EQ(hit.control, nullptr);
+    Tap(flash->Frame().Centre());
+    Settle();
+    EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+    EXPECT_FALSE(Shown(PANEL::PLAYER_MODE));
+
+    TransitionPanel::Instance->FadeOut(0.2f);
+    Settle();
+    PressAndSettle(Home()->flashPlayButton);
+    EXPECT_TRUE(Shown(PANEL::PLAYER_MODE));
+}
+
+TEST_F(PanelNavigation, TheCupGridForgetsCupsOnceTheDataIsDeleted) {
+    StartAtHome();
+    gm->receivedTrophyList_OnePlayerMode = {GM::TROPHY::HARD_7};
+    ui->ShowPanel(PANEL::TROPHY_SELECTION);
+    Settle();
+    auto* cups = PanelComponent<TrophySelectionPanel>(PANEL::TROPHY_SELECTION);
+    ASSERT_NE(cups, nullptr);
+    EXPECT_TRUE(cups->trophy7HardGames->ActiveSelf());
+    EXPECT_FALSE(cups->hiddenTrophy7HardGames->ActiveSelf());
+    ui->ShowPanel(PANEL::HOME_MENU);
+    gm->DeleteAllSavedData();
+    ui->ShowPanel(PANEL::TROPHY_SELECTION);
+    Settle();
+    EXPECT_FALSE(cups->trophy7HardGames->ActiveSelf());
+    EXPECT_TRUE(cups->hiddenTrophy7HardGames->ActiveSelf());
 }

@@ -93,6 +93,7 @@ TEST_F(PanelPictures, EveryPanelDrawsSomethingWorthLookingAt) {
              Settle();
              Press(ui->gameSelectionPanelTrans->FindDescendant("PONG")->GetComponent<Button>());
              Press(ui->gameSelectionPanelTrans->FindDescendant("CAT_JUMP")->GetComponent<Button>());
+             Press(ui->gameSelectionPanelTrans->FindDescendant("PONG")->GetComponent<Button>());
              Seconds(0.6f);
          }},
         {"trophies", [this] {

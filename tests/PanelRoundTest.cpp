@@ -114,6 +114,7 @@ TEST_F(PanelRound, FlashMatchEndsWithItsPanelWhoseButtonsComeLate) {
     ASSERT_TRUE(RunUntil([&] { return Shown(PANEL::END_MATCH); }, 5.1f));
     EXPECT_EQ(CountLog("EndMatchPanel => onEnable"), 1);
     auto* end = PanelComponent<EndMatchPanel>(PANEL::END_MATCH);
+    EXPECT_EQ(end->resultText->text, "RED and YELLOW win!");
     Seconds(1.4f);
     EXPECT_FLOAT_EQ(end->replayButton->object().LocalScale().x, 0);
     Seconds(0.4f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,4 +103,47 @@ TEST_F(ProgramTest, ASignalSavesTheStatisticsAndTrophiesAndEndsCleanly) {
         }
         EXPECT_TRUE(cp::SaveStore(storage).HasKey("TROPHY_LIST_KEY"));
     }
+}
+
+TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {
+    std::string out;
+    EXPECT_EQ(Run("--headless --game PONG --seed 3", out), 0) << out;
+    EXPECT_NE(out.find("EndMatchPanel"), std::string::npos) << out;
+}
+
+TEST_F(ProgramTest, ANamedDataFolderThatCannotBeUsedIsAnError) {
+    std::string file = dataDir + "/plain-file";
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fclose(f);
+    std::string out;
+    // Run adds its own --data first; the later one wins.
+    EXPECT_EQ(Run("--headless --seconds 1 --data " + file, out), 2) << out;
+    EXPECT_EQ(out.rfind("cornerparty: cannot keep data in " + file + ": ", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+}
+
+TEST_F(ProgramTest, FailedWritesSayWhyInOneLine) {
+    std::string out;
+    EXPECT_EQ(Run("--export-sounds /proc/cp-none", out), 1) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(out.rfind("cornerparty: could not write ", 0), 0u) << out;
+    out.clear();
+    EXPECT_EQ(Run("--headless --screenshot /proc/cp-none/shot.png --seconds 1", out), 1) << out;
+    EXPECT_NE(out.find("cornerparty: could not write the screenshot /proc/cp-none/shot.png: "), std::string::npos)
+        << out;
+}
+
+TEST_F(ProgramTest, DrawsItsIconForTheDesktopMenu) {
+    std::string out, icon = dataDir + "/icon.png";
+    ASSERT_EQ(Run("--export-icon " + icon, out), 0) << out;
+    std::FILE* f = std::fopen(icon.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char head[24] = {};
+    EXPECT_EQ(std::fread(head, 1, sizeof head, f), sizeof head);
+    std::fclose(f);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head) + 1, 3), "PNG");
+    // The IHDR chunk's width and height, big-endian: 256 x 256.
+    EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 256);
+    EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 256);
 }

@@ -119,7 +119,8 @@ void BuildBouncyTankTemplate(Object& root) {
 Picture BouncyTankIcon() {
     using namespace IconKit;
     return Add(Tank(kOrange, 30),
-               {Shape::Polygon(Icons::ArcBand({0, -0.4f}, 0.44f, 0.48f, 200, 140), kWhite.WithAlpha(0.5f))});
+               // The shot's rebound, an arc over the tank that stays inside the icon.
+               {Shape::Polygon(Icons::ArcBand({0, -0.1f}, 0.42f, 0.47f, 20, 140), kWhite.WithAlpha(0.5f))});
 }
 
 GameInfo BouncyTankInfo() { return GameInfo::Of("Bouncy Tank", BuildBouncyTankTemplate, BouncyTankIcon); }

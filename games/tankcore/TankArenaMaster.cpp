@@ -38,6 +38,10 @@ void TankArenaMaster::BeginGame() {
 void TankArenaMaster::SubcribeUiEvent() {
     for (int32_t i = 0; i < 4; ++i)
         if (Button* b = mapButtons[size_t(i)].Get()) b->onClick.Add(*this, [this, i] { HandleMapSelectButtonClick(i); });
+    if (Button* b = mapBackButton.Get())
+        b->onClick.Add(*this, [this] {
+            if (!playRequested_) Round().ui.leaveToGameList();
+        });
 }
 
 void TankArenaMaster::HandleMapSelectButtonClick(int32_t mapButtonID) {

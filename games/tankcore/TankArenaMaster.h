@@ -45,6 +45,7 @@ public:
     std::array<SeatWiring, 4> tankSeats;
     Handle<Object> mapSelectionPanelTrans;
     std::array<Handle<Button>, 4> mapButtons;
+    Handle<Button> mapBackButton;
     std::vector<Handle<Object>> livePlayers, diedPlayers;
 
     virtual void StopPlayers() = 0;

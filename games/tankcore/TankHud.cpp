@@ -125,6 +125,15 @@ TankHud::MapSelection TankHud::BuildMapSelection(Object& canvas, const std::arra
         number->style.size = 48;
         out.buttons[i] = b->AddComponent<Button>();
     }
+    Object* back = Element(*out.panel, "Back", {-400, 250}, {170, 84});
+    auto* backFace = back->AddComponent<Image>();
+    backFace->color = Color::Hex(0x4A5490);
+    backFace->cornerRadius = 24;
+    backFace->shadow = true;
+    auto* backText = Element(*back, "Label", {0, 0}, {170, 84})->AddComponent<Label>();
+    backText->text = "Back";
+    backText->style.size = 40;
+    out.back = back->AddComponent<Button>();
     return out;
 }
 
@@ -152,6 +161,7 @@ void TankHud::BuildClocksAndMapChoice(TankArenaMaster& game, Object& canvas, con
     MapSelection selection = BuildMapSelection(canvas, thumbnails);
     game.mapSelectionPanelTrans = selection.panel;
     for (size_t i = 0; i < 4; ++i) game.mapButtons[i] = selection.buttons[i];
+    game.mapBackButton = selection.back;
 }
 
 }  // namespace cp

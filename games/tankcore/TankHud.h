@@ -31,6 +31,7 @@ public:
     struct MapSelection {
         Object* panel = nullptr;
         std::array<Button*, 4> buttons{};
+        Button* back = nullptr;
     };
 
     // Start of the strip beside the score, in the seat's frame.

@@ -131,6 +131,7 @@ void InputRouter::LoseFocus() {
 void InputRouter::KeyChanged(const std::string& key, bool down) {
     bool changed = down ? keys_.insert(key).second : keys_.erase(key) > 0;
     if (!changed) return;
+    if (down) onKeyPressed(key);
     const auto& table = SeatKeys::Table();
     for (int s = 0; s < kSeatCount; ++s) {
         const SeatKeys& k = table[s];

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Event.h"
 #include "platform/base/Handle.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/draw/Viewport.h"
@@ -50,6 +51,8 @@ public:
     const GamepadSeats& gamepads() const { return gamepads_; }
     size_t FingersDown() const { return fingers_.size(); }
     bool IsKeyDown(std::string_view key) const { return keys_.count(std::string(key)) > 0; }
+    // Every key that goes down, as it happens: a tap shorter than a frame is heard too.
+    Event<const std::string&> onKeyPressed;
 
 private:
     struct Finger {

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlApp.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/base/Log.h"
@@ -70,8 +72,12 @@ float SdlApp::FrameTime() {
 }
 
 bool SdlApp::TakeScreenshot() {
+    errno = 0;
     bool ok = engine_.render().SaveScreenshot(options_.screenshotPath);
     if (ok) Log::Info("Screenshot " + options_.screenshotPath);
+    else
+        Log::Error("cornerparty: could not write the screenshot " + options_.screenshotPath + ": " +
+                   (errno ? std::strerror(errno) : "the frame could not be read"));
     return ok;
 }
 

@@ -14,6 +14,7 @@ class GamepadSeats;
 class SdlDeviceServices : public DeviceServices {
 public:
     static constexpr const char* kSharedNotice = "Copied to the clipboard";
+    static constexpr const char* kNoBrowserNotice = "No browser opened: ";
     static constexpr uint16_t kRumbleStrength = 0xC000;
     static constexpr uint32_t kRumbleMs = 250;
 

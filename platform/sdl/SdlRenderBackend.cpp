@@ -116,11 +116,7 @@ bool SdlRenderBackend::SaveScreenshot(const std::string& pngPath) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!ReadPixels(rgba, w, h)) return false;
-    if (!WritePng(pngPath, w, h, rgba.data())) {
-        Log::Error("Could not write " + pngPath);
-        return false;
-    }
-    return true;
+    return WritePng(pngPath, w, h, rgba.data());
 }
 
 }  // namespace cp

@@ -15,13 +15,17 @@ public:
 
     bool Ok() const { return window_ != nullptr; }
     SDL_Window* window() const { return window_; }
-    // Desktop fullscreen and back (F11, Alt+Enter).
+    // Desktop fullscreen and back (F11, Alt+Enter): a borderless window over the
+    // whole display, resized for real, so the drawable size (and with it the
+    // picture and the pointer mapping) is right with or without a window manager.
     void ToggleFullscreen();
-    bool Fullscreen() const;
+    bool Fullscreen() const { return fullscreen_; }
 
 private:
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
+    bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // where the window was before it covered the display
 };
 
 }  // namespace cp
