@@ -142,7 +142,8 @@ void BuildMainScene(Scene& s, const CommandLine& options, MainOverlayOptions ove
         gm->testBotLevel = options.difficulty;
         auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
         autoPlay->games = options.games;
-        autoPlay->quitWhenOver = options.headless && options.seconds <= 0 && options.screenshot.empty();
+        autoPlay->quitWhenOver = options.headless && options.seconds <= 0 && options.screenshot.empty() &&
+                                 options.soak == 0 && options.chaos <= 0;
     }
     if (options.soak > 0) {
         gm->isTesting = true;

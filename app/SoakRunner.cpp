@@ -137,7 +137,7 @@ void SoakRunner::WatchGame() {
                  std::to_string(c.fixedDeltaTime));
     }
     if (watched_ && !roundReported_ && time().time - watchedSince_ > watchedBound_)
-        Fail(watched_->name + " never reported its round (" + std::to_string(int(watchedBound_)) + " s bound)");
+        Fail(watched_->name + " never reported its round within " + std::to_string(int(watchedBound_)) + " s");
 }
 
 void SoakRunner::OnReport(const PlayerScoreList& scores, const GameMaster::ReportingGame& game) {

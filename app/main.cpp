@@ -15,6 +15,7 @@
 #include "app/DemoScene.h"
 #include "app/IconExport.h"
 #include "app/QuitOnSignal.h"
+#include "app/PadCursorPainter.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
 #include "platform/engine/StandardEngine.h"
@@ -130,7 +131,10 @@ int Run(cp::CommandLine cl) {
         engine.SetDevice(std::make_unique<cp::SdlDeviceServices>(engine.inputRouter().gamepads()));
         app.onEvent = [feed](const SDL_Event& e) { feed->Feed(e); };
     }
-    app.renderer().SetOverlay(cp::OverlayRenderer::Draw);
+    app.renderer().SetOverlay([&engine](cp::Scene& scene, cp::DrawList& list, const cp::Viewport& viewport) {
+        cp::OverlayRenderer::Draw(scene, list, viewport);
+        cp::DrawPadCursors(engine.inputRouter(), list, viewport);
+    });
     engine.LoadScene(first);
     int code = app.Run();
     if (cl.chaos > 0 && !engine.QuitRequested()) {

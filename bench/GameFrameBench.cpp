@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -64,10 +65,13 @@ void WholeRound(benchmark::State& state, cp::GAME_NAME game) {
 void RegisterGameBenchmarks() {
     for (cp::GAME_NAME g : cp::GameRegistry::Games()) {
         std::string name = cp::GameNameText(g);
-        // 3000 frames after the 8 s lead-in stay inside the round.
+        // The frames after the 8 s lead-in stay inside the round, short clocks too.
+        const cp::GameInfo* info = cp::GameRegistry::Info(g);
+        float clock = info && info->roundClock ? *info->roundClock : 60;
+        int frames = std::min(3000, int((clock - 10) / kFrame));
         benchmark::RegisterBenchmark(("GameFrame/" + name).c_str(), GameFrame, g)
             ->Unit(benchmark::kMicrosecond)
-            ->Iterations(3000);
+            ->Iterations(frames);
         benchmark::RegisterBenchmark(("WholeRound/" + name).c_str(), WholeRound, g)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);

@@ -19,6 +19,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/device/RecordingDeviceServices.h"
+#include "platform/draw/Camera.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
@@ -111,6 +112,9 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     gm->SetEnableSound(c.sound);
     gm->SetEnableMusic(c.sound);
     Counts before = Measure();
+    const cp::Camera* view = scene().MainCamera();
+    ASSERT_NE(view, nullptr);
+    const cp::Vec2 viewAt = view->object().Position();
     audio().played.clear();
     device().vibrations.clear();
 
@@ -159,6 +163,7 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     Frames(120);
     Counts after = Measure();
     EXPECT_EQ(after.objects, before.objects);
+    EXPECT_EQ(view->object().Position(), viewAt) << "no later game inherits a moved view";
     EXPECT_LE(after.timers, before.timers);
     EXPECT_LE(after.routines, before.routines);
     // A cup's end leaves the champion's cup breathing on its panel; that is not the game's.

@@ -80,6 +80,12 @@ protected:
         e.pos = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(overlay);
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
+    // The driver's log lines of reported seats: one per seat of each round it takes.
+    int ReportedSeatLines() const {
+        int n = 0;
+        for (auto& l : logLines) n += l.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0 ? 1 : 0;
+        return n;
+    }
     // Rounds reported through the driver, and reports a game made again (the driver refuses those).
     int reports = 0;
     int repeatedReports = 0;

@@ -109,6 +109,10 @@ TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {
     std::string out;
     EXPECT_EQ(Run("--headless --game PONG --seed 3", out), 0) << out;
     EXPECT_NE(out.find("EndMatchPanel"), std::string::npos) << out;
+    // A soak or chaos run with --game ends with its own summary, not with the first match.
+    out.clear();
+    EXPECT_EQ(Run("--headless --soak 2 --game PONG --seed 3", out), 0) << out;
+    EXPECT_NE(out.find("soak summary: matches=2"), std::string::npos) << out;
 }
 
 TEST_F(ProgramTest, ANamedDataFolderThatCannotBeUsedIsAnError) {

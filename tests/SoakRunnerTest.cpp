@@ -50,6 +50,20 @@ TEST_F(SoakRunnerTest, ATimerLeftBehindFailsTheSoak) {
     EXPECT_NE(soak->failure().find("left behind"), std::string::npos) << soak->failure();
 }
 
+TEST_F(SoakRunnerTest, AClocklessGamePastItsRegisteredBoundFailsTheSoak) {
+    for (int g = 0; g < kGameCount; ++g) {
+        GameInfo info = GameInfo::Of("Stand-in", [](Object& root) { root.AddComponent<FakeGame>(); }, nullptr);
+        info.roundClock = std::nullopt;
+        info.clocklessBound = 8;
+        GameRegistry::Register(GAME_NAME(g), info);
+    }
+    auto* soak = StartSoak(2);
+    FakeGame::reportAfter = 12;
+    RunUntilQuit(200);
+    EXPECT_EQ(engine.ExitCode(), 1);
+    EXPECT_NE(soak->failure().find("never reported its round within 8 s"), std::string::npos) << soak->failure();
+}
+
 // Only real mini tank matches, each round ending with a tank blown up: its wreck
 // is cleared away seconds later, and none of that may outlive the match.
 class MiniTankSoakTest : public MatchFixture {

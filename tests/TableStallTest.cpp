@@ -22,6 +22,7 @@ constexpr float kLongestRest = 5;   // seconds
 constexpr int kSeeds = 20;
 constexpr Vec2 kPongTable{4.2f, 4.2f};
 constexpr Vec2 kRink{6.3f, 3.9f};
+constexpr Vec2 kPinballTable{6.4f, 3.9f};
 
 struct TableCase {
     GAME_NAME game;
@@ -94,5 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableStallTest,
                                          TableCase{GAME_NAME::HOCKEY_4, PM::FOUR_PLAYER, 0, true, kRink},
                                          TableCase{GAME_NAME::HOCKEY_4, PM::TWO_PLAYER, 0, true, kRink},
                                          TableCase{GAME_NAME::HOCKEY_4, PM::TWO_PLAYER, 0, false, kRink},
-                                         TableCase{GAME_NAME::HOCKEY_4, PM::ONE_PLAYER, 1, false, kRink}),
+                                         TableCase{GAME_NAME::HOCKEY_4, PM::ONE_PLAYER, 1, false, kRink},
+                                         TableCase{GAME_NAME::PINBAL, PM::FOUR_PLAYER, 0, true, kPinballTable},
+                                         TableCase{GAME_NAME::PINBAL, PM::TWO_PLAYER, 0, false, kPinballTable},
+                                         TableCase{GAME_NAME::PINBAL, PM::ONE_PLAYER, 3, false, kPinballTable}),
                          TableCaseName);

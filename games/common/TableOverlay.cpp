@@ -1,5 +1,7 @@
 #include "games/common/TableOverlay.h"
 
+#include "games/common/CornerSeats.h"
+#include "games/common/PartyGameMaster.h"
 #include "games/common/SeatArt.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Button.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/overlay/RectTransform.h"
 #include "platform/base/SeatStyle.h"
+#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -16,12 +19,27 @@ constexpr Vec2 kBadgeSize{210, 112};
 constexpr Vec2 kClockSize{150, 96};
 constexpr float kNumberSize = 76;
 constexpr float kClockTextSize = 68;
+constexpr float kButtonSize = 200;
+constexpr float kBannerHeight = 120;
 const Color kPlate = Color::Hex(0x1E2240, 0.85f);
 }  // namespace
 
 Object* TableOverlay::MakeCanvas(Object& root) {
     Object* canvas = root.CreateChild("Canvas");
     canvas->AddComponent<Canvas>();
+    return canvas;
+}
+
+Object* TableOverlay::CornerButtonCanvas(Object& root, PartyGameMaster& game) {
+    Object* canvas = MakeCanvas(root);
+    game.canvas = canvas->GetComponent<Canvas>();
+    for (const CornerSeat& s : kCornerSeats) {
+        int seat = int(s.seat);
+        game.seats[size_t(seat)].control = &SeatButton(*canvas, seat, s.control, s.facing)->object();
+        game.seats[size_t(seat)].scoreText = ScoreBadge(*canvas, seat, s.badge, s.facing);
+    }
+    game.bottomTimerText = Clock(*canvas, "BottomTimer", kBottomClock, 0);
+    game.topTimerText = Clock(*canvas, "TopTimer", kTopClock, 180);
     return canvas;
 }
 
@@ -49,6 +67,37 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
     auto* number = Place(*holder, "Text", {38, 0}, {120, kBadgeSize.y})->AddComponent<Label>();
     number->style.size = kNumberSize;
     return number;
+}
+
+Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {
+    Object* o = Place(canvas, std::string(SeatStyle::Of(seat).name) + "Button", pos, {kButtonSize, kButtonSize}, facing);
+    return MakeSeatButton(*o, seat, kButtonSize);
+}
+
+Button* TableOverlay::MakeSeatButton(Object& element, int seat, float size) {
+    const SeatStyle& style = SeatStyle::Of(seat);
+    auto* face = element.AddComponent<Image>();
+    face->color = style.color;
+    face->cornerRadius = size / 2;
+    face->outlineWidth = 7;
+    face->outlineColor = style.dark;
+    face->shadow = true;
+    face->mark = seat;
+    auto* button = element.AddComponent<Button>();
+    button->SetSeat(seat);
+    return button;
+}
+
+Object* TableOverlay::GoalBanner(Object& canvas, float length, float sideX) {
+    Object* banner = Place(canvas, "GoalPanel", {}, {length, kBannerHeight});
+    auto* text = Place(*banner, "Text", {}, {length, kBannerHeight})->AddComponent<Label>();
+    text->text = "GOAL!";
+    text->style.size = 84;
+    text->style.color = Color::Hex(0xF2C94C);
+    auto* goal = banner->AddComponent<GoalPanel>();
+    goal->label = text;
+    goal->sideX = sideX;
+    return banner;
 }
 
 Label* TableOverlay::Clock(Object& canvas, const std::string& name, Vec2 pos, float facing) {

@@ -7,7 +7,9 @@
 namespace cp {
 
 class Object;
+class Glow;
 class ShapeRenderer;
+class TrailRenderer;
 
 // Building blocks of a game's table in the world, for its template.
 class TablePieces {
@@ -16,6 +18,10 @@ public:
     static Object* Place(Object& parent, const std::string& name, Vec2 local, float degrees = 0);
     // A picture on the object, drawn in that sorting layer.
     static ShapeRenderer* Paint(Object& o, int layer, Picture picture);
+    // A streak behind a moving piece, `width` wide, fading from `color` over `seconds`.
+    static TrailRenderer* Trail(Object& o, int layer, float seconds, float width, Color color);
+    // A soft light around a piece.
+    static Glow* Halo(Object& o, int layer, float radius, Color color);
 };
 
 }  // namespace cp

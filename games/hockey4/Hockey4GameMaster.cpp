@@ -6,7 +6,6 @@
 #include "platform/overlay/TouchPad.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -73,26 +72,18 @@ void Hockey4GameMaster::StopPlayers() {
 
 void Hockey4GameMaster::IncreaseScore(int32_t team) {
     if (team != kBlueTeam && team != kRedTeam) return;
-    PLAYER scorer = team == kBlueTeam ? PLAYER::BLUE : PLAYER::RED;
-    PLAYER partner = team == kBlueTeam ? PLAYER::YELLOW : PLAYER::GREEN;
-    playerScoreList.Add(scorer, 1);
-    playerScoreList.Add(partner, 1);
-    WriteScore(scorer, true);
-    WriteScore(partner, true);
-    // Across the goal it went into, where nothing is played until the serve.
-    if (auto* banner = ComponentOf<GoalPanel>(goalPanelTrans))
-        banner->Show(team == kBlueTeam ? GoalPanel::Position::LEFT : GoalPanel::Position::RIGHT);
+    CreditPair(TEAM(team));
     // The mallets are not stopped meanwhile: bots play on, people may keep moving.
-    After(kHomeAfterGoal, [this] {
-        if (!IsPlaying()) return;
-        for (auto& paddle : livePlayers)
-            if (paddle) paddle->ResetPosition();
-    });
-    After(kServeAfterGoal, [this] { ServeAgain(); });
+    RestartAfter(
+        kHomeAfterGoal,
+        [this] {
+            for (auto& paddle : livePlayers)
+                if (paddle) paddle->ResetPosition();
+        },
+        kServeAfterGoal - kHomeAfterGoal, [this] { ServeAgain(); });
 }
 
 void Hockey4GameMaster::ServeAgain() {
-    if (!IsPlaying()) return;
     if (Hockey4_Buck* buck = Buck()) {
         buck->Play();
         buck->ResetPosition();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/ballcore/PairGameMaster.h"
 #include "games/common/PartyGame.h"
 #include "platform/core/Object.h"
 
@@ -15,7 +16,7 @@ class TouchPad;
 // Air hockey for two pairs: BLUE with YELLOW on the right half against RED
 // with GREEN on the left. A goal scores for both seats of the pair; after
 // `roundTime` seconds the counts are the round's scores.
-class Hockey4GameMaster : public PartyGame<Hockey4GameMaster> {
+class Hockey4GameMaster : public PartyGame<Hockey4GameMaster, PairGameMaster> {
 public:
     static constexpr const char* GAME_NAME = "Hockey4Game";
     static constexpr int32_t kBlueTeam = 0;
@@ -28,7 +29,6 @@ public:
     std::array<Handle<Object>, 4> playerTrans;
     std::array<Handle<Object>, 4> playerPoints;
     Handle<Object> buckTrans;
-    Handle<Object> goalPanelTrans;
     std::vector<Handle<Hockey4_PaddleTouchpad>> livePlayers;
 
     Hockey4GameMaster() { musicVolume = kMusicVolume; }

@@ -17,7 +17,6 @@
 #include "platform/overlay/Canvas.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/draw/Glow.h"
-#include "platform/overlay/Label.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -26,7 +25,6 @@
 #include "platform/overlay/TouchPad.h"
 #include "platform/draw/TrailRenderer.h"
 #include "services/AudioManager.h"
-#include "services/GoalPanel.h"
 
 namespace cp {
 
@@ -55,7 +53,6 @@ constexpr PhysicsMaterial kRimSurface{0.05f, 0.9f};
 constexpr PhysicsMaterial kMalletSurface{0.1f, 0.5f};
 constexpr PhysicsMaterial kPuckSurface{0.05f, 0.9f};
 constexpr float kPuckDrag = 0.25f;
-constexpr float kPixelsPerUnit = 1080.0f / 10;  // overlay units per world unit, with the camera's half-height of 5
 
 enum Layer { FLOOR = -10, MARKINGS = -9, RIM = 0, MALLETS = 1, PUCK = 2 };
 
@@ -222,15 +219,8 @@ void BuildOverlay(Object& root, Hockey4GameMaster& game) {
     game.bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -482}, 0);
     game.topTimerText = TableOverlay::Clock(*canvas, "TopTimer", {0, 482}, 180);
     // A banner as long as the goal mouth, across the net it stands over.
-    Object* banner = TableOverlay::Place(*canvas, "GoalPanel", {}, {kMouth * 2 * kPixelsPerUnit, 120});
-    auto* text = TableOverlay::Place(*banner, "Text", {}, {kMouth * 2 * kPixelsPerUnit, 120})->AddComponent<Label>();
-    text->text = "GOAL!";
-    text->style.size = 84;
-    text->style.color = Color::Hex(0xF2C94C);
-    auto* goal = banner->AddComponent<GoalPanel>();
-    goal->label = text;
-    goal->sideX = (kHalfW + kPocket / 2) * kPixelsPerUnit;
-    game.goalPanelTrans = banner;
+    game.goalPanelTrans =
+        TableOverlay::GoalBanner(*canvas, kMouth * 2 * TableOverlay::kPerWorldUnit, (kHalfW + kPocket / 2) * TableOverlay::kPerWorldUnit);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "games/tankcore/TankHud.h"
 
+#include "games/common/TableOverlay.h"
 #include "games/tankcore/TankArenaMaster.h"
 
 #include "platform/overlay/Button.h"
@@ -48,15 +49,7 @@ TankHud::SeatParts TankHud::BuildSeat(Object& canvas, int seat) {
     parts.root->SetLocalRotation(OnTop(seat) ? 180 : 0);
 
     Object* button = Place(parts, std::string(style.name) + " fire button", kButtonAt, {kButtonSize, kButtonSize});
-    auto* face = button->AddComponent<Image>();
-    face->color = style.color;
-    face->cornerRadius = kButtonSize / 2;
-    face->outlineWidth = 7;
-    face->outlineColor = style.dark;
-    face->shadow = true;
-    face->mark = seat;
-    parts.fireButton = button->AddComponent<Button>();
-    parts.fireButton->SetSeat(seat);
+    parts.fireButton = TableOverlay::MakeSeatButton(*button, seat, kButtonSize);
 
     Object* holder = Place(parts, std::string(style.name) + " score", kScoreAt, {150, 96});
     auto* card = holder->AddComponent<Image>();

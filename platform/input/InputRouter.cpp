@@ -38,6 +38,7 @@ void InputRouter::Route(Scene& scene) {
     events_.clear();
     engine_.input().Poll(events_);
     for (const InputEvent& e : events_) Dispatch(e);
+    MoveCursors(scene.clock().unscaledDeltaTime);
     UpdatePointer();
     // Once a frame, so a picked object also stays under its finger while only the camera moves.
     for (Finger& f : fingers_)
@@ -123,6 +124,7 @@ void InputRouter::LoseFocus() {
     for (auto& [pad, state] : pads_) {
         state = {};
         DrivePad(gamepads_.SeatOf(pad), state, true);
+        LiftCursor(pad, true);
     }
 }
 
@@ -160,6 +162,8 @@ void InputRouter::PadAdded(int pad) {
 void InputRouter::PadRemoved(int pad) {
     if (!gamepads_.Connected(pad)) return;
     DrivePad(gamepads_.SeatOf(pad), {}, true);
+    LiftCursor(pad, true);
+    cursors_.erase(pad);
     pads_.erase(pad);
     if (std::optional<int> next = gamepads_.Disconnect(pad)) {
         int seat = gamepads_.SeatOf(*next);
@@ -184,6 +188,48 @@ void InputRouter::PadInput(const InputEvent& e) {
         s.dpad.x = down ? (e.button == "DPadRight" ? 1.0f : -1.0f) : 0.0f;
     }
     DrivePad(gamepads_.SeatOf(e.pad), s);
+    PressCursor(e.pad, s);
+}
+
+// ---------------------------------------------------------------- pad cursors (menus)
+
+void InputRouter::PressCursor(int pad, const PadState& s) {
+    if (seats_.Any()) return;
+    PadCursor& c = cursors_[pad];
+    if (s.button && !c.pressed) {
+        c.shown = c.pressed = true;
+        FingerDown(PadCursor::IdOf(pad), c.window);
+    } else if (!s.button && c.pressed) {
+        LiftCursor(pad, false);
+    }
+}
+
+void InputRouter::LiftCursor(int pad, bool cancelled) {
+    auto it = cursors_.find(pad);
+    if (it == cursors_.end() || !it->second.pressed) return;
+    it->second.pressed = false;
+    FingerUp(PadCursor::IdOf(pad), it->second.window, cancelled);
+}
+
+void InputRouter::MoveCursors(float dt) {
+    // A game's seat controls take the pads over: the cursors let go and hide.
+    if (seats_.Any()) {
+        for (auto& [pad, c] : cursors_) {
+            LiftCursor(pad, true);
+            c.shown = false;
+        }
+        return;
+    }
+    Vec2 size = engine_.render().OutputSize();
+    float aspect = size.y > 0 ? size.x / size.y : 16.0f / 9;
+    for (auto& [pad, state] : pads_) {
+        Vec2 dir = state.dpad.SqrLength() > 0 ? state.dpad : DeadZoned(state.stick, kPadDeadZone);
+        if (dir.SqrLength() <= 0) continue;
+        PadCursor& c = cursors_[pad];
+        c.shown = true;
+        c.Steer(dir, dt, aspect);
+        if (Finger* f = c.pressed ? FindFinger(PadCursor::IdOf(pad)) : nullptr) FingerMove(*f, c.window);
+    }
 }
 
 void InputRouter::DrivePad(int seat, const PadState& s, bool cancelled) {

@@ -11,6 +11,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/draw/Viewport.h"
 #include "platform/input/GamepadSeats.h"
+#include "platform/input/PadCursor.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/PrimaryPointer.h"
 #include "platform/overlay/Control.h"
@@ -49,6 +50,8 @@ public:
     const PrimaryPointer& pointer() const { return pointer_; }
     SeatControls& seats() { return seats_; }
     const GamepadSeats& gamepads() const { return gamepads_; }
+    // By pad: the pointers pads steer in the menus (drawn by the program over the overlay).
+    const std::map<int, PadCursor>& padCursors() const { return cursors_; }
     size_t FingersDown() const { return fingers_.size(); }
     bool IsKeyDown(std::string_view key) const { return keys_.count(std::string(key)) > 0; }
     // Every key that goes down, as it happens: a tap shorter than a frame is heard too.
@@ -90,6 +93,9 @@ private:
     void PadRemoved(int pad);
     void PadInput(const InputEvent& e);
     void DrivePad(int seat, const PadState& s, bool cancelled = false);
+    void PressCursor(int pad, const PadState& s);
+    void MoveCursors(float dt);
+    void LiftCursor(int pad, bool cancelled);
     static void DriveSeat(Drive& d, Control* target, bool active, Vec2 deflection, PointerId id, bool cancelled);
 
     void UpdatePointer();
@@ -104,6 +110,7 @@ private:
     std::vector<Finger> fingers_;  // in the order they went down
     std::set<std::string> keys_;
     std::map<int, PadState> pads_;
+    std::map<int, PadCursor> cursors_;
     SeatDrives keyDrives_, padDrives_;
     PrimaryPointer pointer_;
     bool hasPointer_ = false;

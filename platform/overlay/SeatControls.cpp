@@ -22,4 +22,10 @@ Control* SeatControls::Of(int seat, Control::SeatRole role) const {
     return nullptr;
 }
 
+bool SeatControls::Any() const {
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        if (Of(seat, Control::SeatRole::BUTTON) || Of(seat, Control::SeatRole::STICK)) return true;
+    return false;
+}
+
 }  // namespace cp

@@ -18,6 +18,8 @@ public:
     void Add(Control* control);
     void Remove(Control* control);
     Control* Of(int seat, Control::SeatRole role) const;
+    // Whether any seat has a control to drive (a game is up), or none does (the menus).
+    bool Any() const;
 
 private:
     // The list of that seat and role (const or not, as `self` is); none for no seat.
