@@ -12,7 +12,7 @@
 #include "platform/engine/StandardEngine.h"
 #include "platform/core/Scene.h"
 
-// What difficulty does to the one-button games: 20 seeds of all-bot rounds per
+// What difficulty does to every game: 20 seeds of all-bot rounds per
 // level (the first game of a cup), the round's length in game time (from the
 // game's creation to its report) and the seats' scores. The figures are the counters; the time is
 // only what the rounds cost.
@@ -62,6 +62,7 @@ Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
 
 void BotRounds(benchmark::State& state, cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level) {
     double longest = 0, shortest = 1e9, lengthSum = 0, scoreSum = 0, best = 0, missing = 0;
+    double seatSum[4] = {};
     for (auto _ : state) {
         for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
             Round r = PlayOne(game, level, seed);
@@ -74,6 +75,7 @@ void BotRounds(benchmark::State& state, cp::GAME_NAME game, GM::DIFFICULTY_LEVEL
             lengthSum += r.seconds;
             for (cp::PLAYER p : cp::kAllPlayers) {
                 scoreSum += r.scores.Get(p);
+                seatSum[size_t(p)] += r.scores.Get(p);
                 best = std::max(best, double(r.scores.Get(p)));
             }
         }
@@ -85,17 +87,17 @@ void BotRounds(benchmark::State& state, cp::GAME_NAME game, GM::DIFFICULTY_LEVEL
     state.counters["seat_score_mean"] = rounds ? scoreSum / (4 * rounds) : 0;
     state.counters["seat_score_max"] = best;
     state.counters["unreported"] = missing;
+    const char* seats[] = {"blue", "red", "yellow", "green"};
+    for (size_t s = 0; s < 4; ++s) state.counters[seats[s]] = rounds ? seatSum[s] / rounds : 0;
 }
 
 }  // namespace
 
 // Called from main, once every game has registered itself.
 void RegisterBotRoundBenchmarks() {
-    const cp::GAME_NAME games[] = {cp::GAME_NAME::FARTY_DINO, cp::GAME_NAME::CUTE_BIRD, cp::GAME_NAME::IMPOSTER_RUN};
     const std::pair<GM::DIFFICULTY_LEVEL, const char*> levels[] = {
         {GM::DIFFICULTY_LEVEL::EASY, "EASY"}, {GM::DIFFICULTY_LEVEL::MEDIUM, "MEDIUM"}, {GM::DIFFICULTY_LEVEL::HARD, "HARD"}};
-    for (cp::GAME_NAME g : games) {
-        if (!cp::GameRegistry::Info(g)) continue;
+    for (cp::GAME_NAME g : cp::GameRegistry::Games()) {
         for (auto [level, name] : levels)
             benchmark::RegisterBenchmark(("BotRounds/" + std::string(cp::GameNameText(g)) + "/" + name).c_str(), BotRounds,
                                          g, level)

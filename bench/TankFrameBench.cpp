@@ -2,15 +2,13 @@
 
 #include <filesystem>
 
+#include "DrawnFrames.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "games/tankcore/TankArenaMaster.h"
 #include "match/GameMaster.h"
 #include "platform/engine/StandardEngine.h"
-#include "platform/draw/NullRenderBackend.h"
-#include "platform/overlay/OverlayRenderer.h"
 #include "platform/core/Scene.h"
-#include "platform/draw/WorldRenderer.h"
 
 namespace {
 
@@ -68,14 +66,7 @@ void TankFrameDrawn(benchmark::State& state, GAME_NAME name) {
         state.SkipWithError("the game did not start");
         return;
     }
-    NullRenderBackend backend;
-    WorldRenderer renderer(backend);
-    renderer.SetOverlay(OverlayRenderer::Draw);
-    for (auto _ : state) {
-        m.engine.Tick(kFrame);
-        renderer.Draw(m.engine.scene());
-    }
-    state.counters["triangles"] = double(backend.triangles) / double(state.iterations());
+    TimeDrawnFrames(state, m.engine, kFrame);
     state.counters["playing"] = m.game->gameState == TankArenaMaster::GameState::PLAYING;
 }
 

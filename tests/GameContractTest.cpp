@@ -2,6 +2,7 @@
 // game in each match type and player mode through the program's own main scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/RecordingDeviceServices.h"
 #include "platform/draw/Camera.h"
+#include "platform/overlay/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
@@ -91,6 +93,26 @@ protected:
     }
     cp::RecordingAudioBackend& audio() { return static_cast<cp::RecordingAudioBackend&>(engine.audio()); }
     cp::RecordingDeviceServices& device() { return static_cast<cp::RecordingDeviceServices&>(engine.device()); }
+    // The first shown piece of the game's overlay over the pause button (the right edge's middle,
+    // 120 wide and high, 10 in), or "" when they are clear of it. Backdrops across the screen don't count.
+    static std::string OverPauseButton(const cp::PartyGameMaster& round) {
+        const cp::Vec2 lo{830, -60}, hi{950, 60};
+        cp::Canvas* canvas = round.canvas.Get();
+        if (!canvas) return "";
+        for (cp::RectTransform* rt : canvas->object().GetComponentsInChildren<cp::RectTransform>()) {
+            if (&rt->object() == &canvas->object()) continue;
+            cp::OverlayFrame f = rt->Frame();
+            cp::Vec2 a = f.Min(), b = f.Max(), boxLo{1e9f, 1e9f}, boxHi{-1e9f, -1e9f};
+            for (cp::Vec2 corner : {a, b, cp::Vec2{a.x, b.y}, cp::Vec2{b.x, a.y}}) {
+                cp::Vec2 p = f.toOverlay.Apply(corner);
+                boxLo = {std::min(boxLo.x, p.x), std::min(boxLo.y, p.y)};
+                boxHi = {std::max(boxHi.x, p.x), std::max(boxHi.y, p.y)};
+            }
+            if (boxHi.x - boxLo.x > 1500 || boxHi.y - boxLo.y > 900) continue;
+            if (boxLo.x < hi.x && boxHi.x > lo.x && boxLo.y < hi.y && boxHi.y > lo.y) return rt->object().name;
+        }
+        return "";
+    }
     static bool PauseAtRight() {
         auto* pause = cp::ComponentOf<cp::PauseControlPanel>(cp::UIMaster::Instance->pauseControlPanelTrans);
         return pause && pause->position == cp::PauseControlPanel::POSITION::RIGHT &&
@@ -131,10 +153,15 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     double createdAt = scene().clock().time;
 
     bool pauseSeen = false;
+    // The standing layout, a second into play (passing banners may cross the screen later).
+    std::string overPause;
+    int playingFrames = 0;
     int limit = int((info->RoundBound() + 1) * 60);
     for (frame = 0; frame < limit && reports.empty(); ++frame) {
         Frames(1);
         pauseSeen = pauseSeen || PauseAtRight();
+        auto* playing = gm->activeGameTrans ? gm->activeGameTrans->GetComponent<cp::PartyGameMaster>() : nullptr;
+        if (playing && playing->IsPlaying() && ++playingFrames == 60) overPause = OverPauseButton(*playing);
     }
     ASSERT_NE(gm->activeGameTrans->GetComponent<cp::PartyGameMaster>(), nullptr) << "a party game on the round base";
     ASSERT_EQ(reports.size(), 1u) << "a report within " << info->RoundBound() << " s of game time";
@@ -146,13 +173,16 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     }
     EXPECT_LE(scene().clock().time - createdAt, info->RoundBound());
     EXPECT_TRUE(pauseSeen) << "the pause control at the right edge while playing";
+    EXPECT_EQ(overPause, "") << "the game's overlay keeps clear of the pause button";
     EXPECT_EQ(reports[0].size(), 4u);
     for (cp::PLAYER p : cp::kAllPlayers) EXPECT_TRUE(reports[0].Contains(p)) << cp::PlayerName(p);
 
     // The result sequence runs its course; the game must not report again meanwhile.
     for (int i = 0; i < 60 * 12; ++i) Frames(1);
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(device().vibrations.size(), 1u) << "one buzz at the end of the round";
+    // Games may buzz a seat's own pad on the way (a fighter's fall); the whole device buzzes once.
+    EXPECT_EQ(std::count(device().vibrations.begin(), device().vibrations.end(), -1), 1)
+        << "one buzz at the end of the round";
     if (!c.sound) {
         EXPECT_TRUE(audio().played.empty()) << "no sound with sound off: " << audio().played[0].name;
     }

@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> loadedScenes;
     // The fake games this test offers; each one's real registration comes back afterwards.
     std::vector<cp::GAME_NAME> games = {cp::GAME_NAME::PONG, cp::GAME_NAME::HOCKEY_4, cp::GAME_NAME::SOCCER};
-    std::vector<std::pair<cp::GAME_NAME, cp::Template>> realGames;
+    std::vector<std::pair<cp::GAME_NAME, cp::GameInfo>> realGames;  // kept whole: clocks and bounds too
 
     cp::GameMaster* gm = nullptr;
     cp::UIMaster* ui = nullptr;
@@ -62,7 +62,7 @@ protected:
     // Tests set options first, then start.
     void Start() {
         for (auto g : cp::GameRegistry::Games()) {
-            realGames.push_back({g, *cp::GameRegistry::Find(g)});
+            realGames.push_back({g, *cp::GameRegistry::Info(g)});
             cp::GameRegistry::Unregister(g);
         }
         for (auto g : games) cp::GameRegistry::Register(g, [](cp::Object& root) { root.AddComponent<FakeGame>(); });
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override {
         for (auto g : games) cp::GameRegistry::Unregister(g);
-        for (auto& [g, t] : realGames) cp::GameRegistry::Register(g, t);
+        for (auto& [g, info] : realGames) cp::GameRegistry::Register(g, info);
         cp::Log::SetSink(oldSink);
         std::filesystem::remove_all(dataDir);
     }

@@ -45,7 +45,7 @@ protected:
 
     cp::GameMaster* gm = nullptr;
     cp::UIMaster* ui = nullptr;
-    std::vector<std::pair<cp::GAME_NAME, cp::Template>> realGames;
+    std::vector<std::pair<cp::GAME_NAME, cp::GameInfo>> realGames;  // kept whole: clocks and bounds too
     bool swapped = false;
 
     void SetUp() override {
@@ -59,7 +59,7 @@ protected:
         // Every game is a stand-in here, whichever real games the build registers;
         // theirs come back afterwards.
         if (!swapped)
-            for (cp::GAME_NAME g : cp::GameRegistry::Games()) realGames.push_back({g, *cp::GameRegistry::Find(g)});
+            for (cp::GAME_NAME g : cp::GameRegistry::Games()) realGames.push_back({g, *cp::GameRegistry::Info(g)});
         swapped = true;
         for (int g = 0; g < cp::kGameCount; ++g)
             cp::GameRegistry::Register(cp::GAME_NAME(g), [](cp::Object& root) { root.AddComponent<FakeGame>(); });
@@ -69,7 +69,7 @@ protected:
 
     void TearDown() override {
         for (int g = 0; g < cp::kGameCount; ++g) cp::GameRegistry::Unregister(cp::GAME_NAME(g));
-        for (auto& [g, t] : realGames) cp::GameRegistry::Register(g, t);
+        for (auto& [g, info] : realGames) cp::GameRegistry::Register(g, info);
         realGames.clear();
         swapped = false;
         cp::Log::SetSink(nullptr);  // back to the console, however often SetUp ran

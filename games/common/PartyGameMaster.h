@@ -47,6 +47,9 @@ public:
     // A how-to-play card for games that open with one (see BeginWithGuide).
     Handle<Object> guidePanelTrans;
     Handle<Button> closeGuidePanelButton;
+    // When set, the stored int under this key turns 1 once the guide has closed, and
+    // from then on the game starts without it.
+    std::string guideShownKey;
     static constexpr float kGuideSeconds = 3;
 
     // --- round
@@ -59,6 +62,12 @@ public:
     void BindRound(RoundContext context) override;
     const RoundContext& Round() const { return round_; }
     Seat& SeatOf(PLAYER p) { return seats[size_t(p)]; }
+    // The seat's control as the kind of control the game gave it (none if it has none).
+    template <class T>
+    T* SeatControl(PLAYER p) const {
+        Object* control = SeatOf(p).control.Get();
+        return control ? control->GetComponent<T>() : nullptr;
+    }
     const Seat& SeatOf(PLAYER p) const { return seats[size_t(p)]; }
     bool IsPlaying() const { return gameState == GameState::PLAYING; }
     bool Reported() const { return reported_; }

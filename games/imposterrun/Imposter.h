@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "games/flapcore/ButtonHook.h"
+#include "games/common/ButtonHook.h"
 #include "match/GameMaster.h"
 #include "match/RoundContext.h"
 #include "platform/base/Handle.h"

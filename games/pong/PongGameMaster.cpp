@@ -10,10 +10,7 @@
 
 namespace cp {
 
-Joystick* PongGameMaster::JoystickOf(PLAYER p) const {
-    Object* control = SeatOf(p).control.Get();
-    return control ? control->GetComponent<Joystick>() : nullptr;
-}
+Joystick* PongGameMaster::JoystickOf(PLAYER p) const { return SeatControl<Joystick>(p); }
 
 void PongGameMaster::HideAllPlayers() {
     for (PLAYER p : kAllPlayers) {
