@@ -12,12 +12,13 @@ public:
         std::vector<cp::Vertex> vertices;
         std::vector<int> indices;
         cp::TextureId texture;
+        bool opaque;
     };
 
     cp::Vec2 OutputSize() const override { return size; }
     void BeginFrame(cp::Color c) override { clear = c; }
-    void DrawTriangles(const cp::Vertex* v, int vc, const int* i, int ic, cp::TextureId t) override {
-        calls.push_back({{v, v + vc}, {i, i + ic}, t});
+    void DrawTriangles(const cp::Vertex* v, int vc, const int* i, int ic, cp::TextureId t, bool opaque) override {
+        calls.push_back({{v, v + vc}, {i, i + ic}, t, opaque});
     }
     cp::TextureId CreateTexture(int w, int h, const uint8_t* rgba) override {
         textures[++lastTexture] = {w, h, {rgba, rgba + size_t(w) * size_t(h) * 4}};

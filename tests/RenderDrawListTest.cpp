@@ -223,6 +223,56 @@ TEST_F(DrawListTest, BatchesUntilTheTextureChanges) {
     EXPECT_EQ(backend.calls[2].texture, 0u);
 }
 
+// A large fill that is opaque throughout is handed on apart from its fringe, marked opaque, so the
+// backend may overwrite instead of blending; anything that lets the floor show through never is.
+TEST_F(DrawListTest, OnlyLargeWhollyOpaqueInsidesAreMarkedOpaque) {
+    const Color solid = Color::Hex(0x2C3358);
+    auto downTo = [&](Color end) { return Paint::Linear({0, 0}, solid, {0, 800}, end); };
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        float opaqueArea;  // 0: nothing may be marked opaque
+    };
+    std::vector<Case> cases = {
+        {"big rect", [&] { list.Rect({500, 400}, {600, 400}, 0, solid); }, 599 * 399},
+        {"big gradient", [&] { list.Rect({500, 400}, {600, 400}, 0, downTo(Color::Black())); }, 599 * 399},
+        {"big, no fringe",
+         [&] {
+             list.SetFeather(0);
+             list.Rect({500, 400}, {600, 400}, 0, solid);
+         },
+         600 * 400},
+        {"big but see-through", [&] { list.Rect({500, 400}, {600, 400}, 0, solid.WithAlpha(0.5f)); }, 0},
+        {"big under a fading tint",
+         [&] {
+             list.PushTint(Color::White().WithAlpha(0.9f));
+             list.Rect({500, 400}, {600, 400}, 0, solid);
+         },
+         0},
+        {"gradient into clear", [&] { list.Rect({500, 400}, {600, 400}, 0, downTo(solid.WithAlpha(0))); }, 0},
+        {"small", [&] { list.Rect({500, 400}, {100, 100}, 0, solid); }, 0},
+    };
+    for (auto& c : cases) {
+        backend.calls.clear();
+        list.SetView({});
+        list.SetFeather(1);
+        c.draw();
+        list.Circle({100, 100}, 10, solid);  // what follows blends again
+        list.Flush();
+        float opaqueArea = 0;
+        CaptureRenderBackend one;
+        for (auto& call : backend.calls) {
+            if (!call.opaque) continue;
+            for (auto& v : call.vertices)
+                EXPECT_EQ(v.color.a, 1.0f) << c.name << ": a fringe vertex would be overwritten";
+            one.calls = {call};
+            opaqueArea += one.Area();
+        }
+        EXPECT_NEAR(opaqueArea, c.opaqueArea, 1.0f) << c.name;
+        EXPECT_FALSE(backend.calls.back().opaque) << c.name;
+    }
+}
+
 TEST_F(DrawListTest, ImagesAreNeverMirroredWhicheverWayUnitsPoint) {
     // y up (world, overlay) and y down (raw pixels): the top of the picture is at the top of the screen both ways.
     for (float ySign : {-1.0f, 1.0f}) {

@@ -20,6 +20,9 @@ constexpr float kRoundJoinMinDegrees = 12;
 constexpr int kGlowRings = 8;
 constexpr int kMinGlowTexels = 16;
 constexpr int kMaxGlowTexels = 512;
+// An opaque fill at least this large (in pixels) is drawn on its own without blending: what that
+// saves the rasteriser outweighs the extra draw call.
+constexpr float kOpaqueMinPixels = 65536;
 
 Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
 
@@ -149,15 +152,17 @@ void DrawList::AddTriangle(int a, int b, int c) {
     indices_.push_back(c);
 }
 
-void DrawList::UseTexture(TextureId texture) {
-    if ((texture != texture_ || vertices_.size() > kMaxBatchVertices) && !indices_.empty()) Flush();
+void DrawList::UseTexture(TextureId texture, bool opaque) {
+    if ((texture != texture_ || opaque != opaque_ || vertices_.size() > kMaxBatchVertices) && !indices_.empty())
+        Flush();
     texture_ = texture;
+    opaque_ = opaque;
 }
 
 void DrawList::Flush() {
     if (!indices_.empty())
         backend_.DrawTriangles(vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()),
-                               texture_);
+                               texture_, opaque_);
     vertices_.clear();
     indices_.clear();
 }
@@ -279,10 +284,13 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
     else if (fan == Fan::EAR_CLIP && Convex(px, sign))
         fan = Fan::FIRST_POINT;
 
-    UseTexture(0);
     size_t n = pts.size();
     float h = feather_ * 0.5f;
+    bool opaque = Tint().a >= 1 && std::abs(area) >= kOpaqueMinPixels &&
+                  std::all_of(pts.begin(), pts.end(), [](const P& p) { return p.color.a >= 1; });
+    UseTexture(0, opaque && h <= 0);
     std::vector<int> inner(n), outer(n);
+    std::vector<Vec2> innerPx(n);
     for (size_t i = 0; i < n; ++i) {
         Vec2 prev = px[(i + n - 1) % n], cur = px[i], next = px[(i + 1) % n];
         Vec2 e0 = (cur - prev).Normalized(), e1 = (next - cur).Normalized();
@@ -290,15 +298,22 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
         Vec2 m = (n0 + n1).Normalized();
         if (m.SqrLength() == 0) m = n0;
         Vec2 offset = m * (1 / std::max(Vec2::Dot(m, n0), 1 / kMaxMiter)) * h;
-        inner[i] = AddVertex(cur - offset, pts[i].color);
+        innerPx[i] = cur - offset;
+        inner[i] = AddVertex(innerPx[i], pts[i].color);
         outer[i] = h > 0 ? AddVertex(cur + offset, pts[i].color.WithAlpha(0)) : inner[i];
     }
-    if (h > 0)
+    if (h > 0) {
         for (size_t i = 0; i < n; ++i) {
             size_t j = (i + 1) % n;
             AddTriangle(inner[i], inner[j], outer[j]);
             AddTriangle(inner[i], outer[j], outer[i]);
         }
+        // The fringe blends; the inside goes on in a batch of its own that overwrites.
+        if (opaque) {
+            UseTexture(0, true);
+            for (size_t i = 0; i < n; ++i) inner[i] = AddVertex(innerPx[i], pts[i].color);
+        }
+    }
     switch (fan) {
         case Fan::CENTRE: {
             int c = AddVertex(t.Apply(mean), fill.At(mean));

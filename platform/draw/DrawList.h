@@ -122,7 +122,7 @@ private:
 
     int AddVertex(Vec2 pixel, Color color, Vec2 uv = {});
     void AddTriangle(int a, int b, int c);
-    void UseTexture(TextureId texture);
+    void UseTexture(TextureId texture, bool opaque = false);
     template <class Points, class Pos>
     bool OffOutput(const Points& points, float margin, Pos pos) const;
     TextureId GlowTexture(float pixelDiameter);
@@ -164,6 +164,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     TextureId texture_ = 0;
+    bool opaque_ = false;  // the queued triangles are untextured and fully opaque
     std::map<int, TextureId> glowTextures_;  // by texels across
 };
 

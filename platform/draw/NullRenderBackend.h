@@ -8,7 +8,7 @@ class NullRenderBackend : public RenderBackend {
 public:
     Vec2 OutputSize() const override { return {1920, 1080}; }
     void BeginFrame(Color) override { ++frames; }
-    void DrawTriangles(const Vertex*, int, const int*, int indexCount, TextureId) override {
+    void DrawTriangles(const Vertex*, int, const int*, int indexCount, TextureId, bool) override {
         triangles += indexCount / 3;
         ++drawCalls;
     }

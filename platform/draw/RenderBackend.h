@@ -21,8 +21,9 @@ public:
     virtual ~RenderBackend() = default;
     virtual Vec2 OutputSize() const = 0;
     virtual void BeginFrame(Color clear) = 0;
+    // `opaque`: every pixel drawn is fully opaque and untextured, so it may overwrite instead of blending.
     virtual void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                               TextureId texture) = 0;
+                               TextureId texture, bool opaque) = 0;
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual void EndFrame() = 0;

@@ -62,7 +62,7 @@ void SdlRenderBackend::BeginFrame(Color clear) {
 }
 
 void SdlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                                     TextureId texture) {
+                                     TextureId texture, bool opaque) {
     scratch_.resize(size_t(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -76,7 +76,11 @@ void SdlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, co
         if (it == textures_.end()) return;
         tex = it->second;
     }
+    // A software rasteriser writes opaque pixels a third faster than it blends them, for the same picture.
+    bool overwrite = opaque && !tex;
+    if (overwrite) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, tex, scratch_.data(), vertexCount, indices, indexCount);
+    if (overwrite) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {

@@ -24,7 +24,7 @@ public:
     Vec2 OutputSize() const override;
     void BeginFrame(Color clear) override;
     void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-                       TextureId texture) override;
+                       TextureId texture, bool opaque) override;
     TextureId CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(TextureId texture) override;
     void EndFrame() override;
