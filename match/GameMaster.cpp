@@ -10,6 +10,7 @@
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
 #include "match/IGameMaster.h"
+#include "match/RunRecord.h"
 #include "match/SoundSwitches.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceServices.h"
@@ -73,7 +74,11 @@ void GameMaster::Awake() {
     enableMusic = switches.music;
     enableSound = switches.sound;
     GameData::Load(settings());
-    GameData::totalGameOpening = GameData::PlusOne(GameData::totalGameOpening);
+    // Once a run: coming back from a scene of its own is no new start of the program.
+    if (RunRecord& run = RunRecord::Of(engine()); !run.openingCounted) {
+        run.openingCounted = true;
+        GameData::totalGameOpening = GameData::PlusOne(GameData::totalGameOpening);
+    }
     LendSwitchesToMenuAudio();
 }
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "MatchFixture.h"
+#include "match/RunRecord.h"
 #include "match/GameData.h"
 #include "platform/store/SaveStore.h"
 #include "platform/store/Settings.h"
@@ -331,6 +332,11 @@ TEST_F(GameMasterTest, UsageStatisticsAcrossRunsAndRatingRule) {
     Seconds(20);
     gm->ResumeGames();
     EXPECT_FLOAT_EQ(GameData::totalTimePlaying, 10);
+    // Back from a scene of its own: the same run, so no new opening.
+    Restart();
+    EXPECT_EQ(GameData::totalGameOpening, 1);
+    // The next start of the program (a fresh run record) counts again.
+    RunRecord::Of(engine).openingCounted = false;
     Restart();
     EXPECT_EQ(GameData::totalGameOpening, 2);
     EXPECT_FLOAT_EQ(GameData::totalTimePlaying, 10);
