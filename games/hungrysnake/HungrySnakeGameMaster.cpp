@@ -1,8 +1,11 @@
 #include "games/hungrysnake/HungrySnakeGameMaster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/hungrysnake/Snake.h"
+#include "games/hungrysnake/SnakeFood.h"
+#include "games/hungrysnake/SnakeHead.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -36,6 +39,7 @@ void HungrySnakeGameMaster::DestroyAllPlayers() {
 }
 
 void HungrySnakeGameMaster::CreatePlayer(PLAYER p) {
+    if (SeatOf(p).isBot) botLevels[size_t(p)] = Round().randomDifficultyInFlashMode();
     After(kCreateDelay, [this, p] { SpawnSnake(p); });
 }
 
@@ -50,8 +54,9 @@ Snake* HungrySnakeGameMaster::SpawnSnake(PLAYER playerID) {
         o->Destroy();
         return nullptr;
     }
-    snake->SetUp(SeatControl<Button>(playerID), SeatOf(playerID).scoreText.Get(), playerID, SeatOf(playerID).team,
-                 SeatOf(playerID).isBot);
+    const Seat& seat = SeatOf(playerID);
+    snake->SetUp(SeatControl<Button>(playerID), seat.scoreText.Get(), playerID, seat.team, seat.isBot);
+    snake->SetBotLevel(botLevels[size_t(playerID)]);
     livePlayers.push_back(snake);
     return snake;
 }
@@ -72,6 +77,38 @@ void HungrySnakeGameMaster::CreateFood() {
     Vec2 at{rng.Range(-foodArea.x, foodArea.x), rng.Range(-foodArea.y, foodArea.y)};
     Object* food = scene().Instantiate(foodTemplate, &object(), at, 0);
     food->name = "Food";
+}
+
+Object* HungrySnakeGameMaster::NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone,
+                                                const Snake* yielding) const {
+    Object* nearest = nullptr;
+    float best = sight * sight;
+    float minCos = std::cos(cone * kDeg2Rad);
+    for (Object* o : object().Children()) {
+        auto* food = o->name == "Food" ? o->GetComponent<SnakeFood>() : nullptr;
+        if (!food || food->state != SnakeFood::State::READY) continue;
+        Vec2 to = o->Position() - at;
+        float d2 = to.SqrLength();
+        if (d2 >= best || Vec2::Dot(forward, to) < minCos * std::sqrt(d2)) continue;
+        if (yielding && AnotherHeadNearer(*yielding, o->Position(), d2)) continue;
+        best = d2;
+        nearest = o;
+    }
+    return nearest;
+}
+
+bool HungrySnakeGameMaster::AnotherHeadNearer(const Snake& self, Vec2 food, float sqrDistance) const {
+    for (const Handle<Snake>& h : livePlayers) {
+        SnakeHead* head = h && h.Get() != &self && h->state == Snake::State::PLAYING ? h->Head() : nullptr;
+        if (head && (food - head->object().Position()).SqrLength() < sqrDistance) return true;
+    }
+    return false;
+}
+
+void HungrySnakeGameMaster::SetBotLevel(PLAYER seat, DIFFICULTY_LEVEL level) {
+    botLevels[size_t(seat)] = level;
+    for (Handle<Snake>& h : livePlayers)
+        if (Snake* s = h.Get(); s && s->playerID == seat) s->SetBotLevel(level);
 }
 
 // ---------------------------------------------------------------- play
