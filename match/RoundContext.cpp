@@ -8,4 +8,9 @@ int32_t RoundContext::JoinedCount() const {
     return n;
 }
 
+RoundContext::DIFFICULTY_LEVEL RoundContext::DrawBotLevel(PLAYER p) const {
+    if (gameMode == GAME_MODE::FLASH && !botLevels[size_t(p)]) return randomDifficultyInFlashMode();
+    return BotLevel(p);
+}
+
 }  // namespace cp

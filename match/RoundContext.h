@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "match/GameMaster.h"
 #include "match/PlayerScoreList.h"
@@ -24,6 +25,8 @@ struct RoundContext {
     GAME_MODE gameMode = GAME_MODE::FLASH;
     PLAYER_MODE playerMode = PLAYER_MODE::ONE_PLAYER;
     DIFFICULTY_LEVEL difficultyLevel = DIFFICULTY_LEVEL::EASY;
+    // A seat's bot may play at a level of its own (to pit levels against each other); else the match's.
+    std::array<std::optional<DIFFICULTY_LEVEL>, 4> botLevels{};
     // Nobody is there to choose (arenas, guides) while the bots play on their own.
     bool demo = false;
     std::function<bool()> soundOn = [] { return false; };
@@ -40,6 +43,9 @@ struct RoundContext {
     bool Joined(PLAYER p) const { return Seat(p).canJoin; }
     bool IsBot(PLAYER p) const { return Seat(p).isBot; }
     TEAM TeamOf(PLAYER p) const { return teams[size_t(p)]; }
+    DIFFICULTY_LEVEL BotLevel(PLAYER p) const { return botLevels[size_t(p)].value_or(difficultyLevel); }
+    // For games whose bots draw the level in a flash match: the draw, unless the seat has a level of its own.
+    DIFFICULTY_LEVEL DrawBotLevel(PLAYER p) const;
     int32_t JoinedCount() const;
 };
 

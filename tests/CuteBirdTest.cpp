@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "games/cutebird/Bird.h"
 #include "games/cutebird/CuteBirdGameMaster.h"
@@ -269,3 +270,30 @@ TEST_F(CuteBirdTest, AFlashMatchRedrawsTheBotsLevelWhichNeverComesOutHard) {
     Seconds(2);
     EXPECT_NE(gm->difficultyLevel, DL::HARD);
 }
+
+// Birds of two levels in one arena, each level on a downward and an upward seat.
+class CuteBirdLevelsTest : public CuteBirdTest, public ::testing::WithParamInterface<LevelMatchup> {
+protected:
+    // Gems taken by each level over the seeds, higher first.
+    std::pair<int, int> Gems(int seeds) {
+        constexpr std::array<bool, 4> kSide{true, true, false, false};  // BLUE and RED
+        std::pair<int, int> sum;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            FreshBots(uint64_t(seed));
+            Create(GetParam().Levels(kSide, seed));
+            game = CuteBirdGameMaster::Instance;
+            for (int i = 0; i < 66 * 30 && game->gameState != GS::END_ROUND; ++i) Frames(1, 1.0f / 30);
+            EXPECT_EQ(game->gameState, GS::END_ROUND);
+            for (P p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? sum.first : sum.second) += Score(p);
+        }
+        return sum;
+    }
+};
+
+TEST_P(CuteBirdLevelsTest, AHigherLevelTakesMoreGems) {
+    auto [higher, lower] = Gems(8);
+    EXPECT_GT(higher, lower * 1.3) << "higher " << higher << ", lower " << lower;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CuteBirdLevelsTest,
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM}));

@@ -174,7 +174,9 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     // The result sequence runs its course; the game must not report again meanwhile.
     for (int i = 0; i < 60 * 12; ++i) Frames(1);
     EXPECT_EQ(reports.size(), 1u);
-    EXPECT_EQ(device().vibrations.size(), 1u) << "one buzz at the end of the round";
+    // Games may buzz a seat's own pad on the way (a fighter's fall); the whole device buzzes once.
+    EXPECT_EQ(std::count(device().vibrations.begin(), device().vibrations.end(), -1), 1)
+        << "one buzz at the end of the round";
     if (!c.sound) {
         EXPECT_TRUE(audio().played.empty()) << "no sound with sound off: " << audio().played[0].name;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "games/knifeshooter/Knife.h"
 #include "games/knifeshooter/KnifeShootPlayer.h"
@@ -25,9 +26,9 @@ protected:
     KnifeShooterGameMaster* game = nullptr;
     std::vector<PlayerScoreList> reports;
 
-    void CreateInCountdown() {
+    void CreateInCountdown(const std::array<std::optional<DL>, 4>& botLevels = {}) {
         gm->onRoundReported.Add(listener, [this](const PlayerScoreList& s, bool) { reports.push_back(s); });
-        Create();
+        Create(botLevels);
         game = KnifeShooterGameMaster::Instance;
         ASSERT_NE(game, nullptr);
         Seconds(0.2f);
@@ -299,3 +300,23 @@ TEST_F(KnifeShooterBotsTest, HardBotsCatchMoreOpeningsThanEasyOnes) {
     EXPECT_GT(hard.stuck, easy.stuck) << "easy " << easy.stuck << ", hard " << hard.stuck;
     EXPECT_LT(hard.endedAt, easy.endedAt) << "easy " << easy.endedAt << " s, hard " << hard.endedAt << " s";
 }
+
+// Shooters of two levels round one log, each level at two opposite corners.
+class KnifeShooterLevelsTest : public KnifeShooterTest, public ::testing::WithParamInterface<LevelMatchup> {};
+
+TEST_P(KnifeShooterLevelsTest, AHigherLevelSticksMoreKnives) {
+    constexpr std::array<bool, 4> kSide{true, false, true, false};  // BLUE and YELLOW
+    int higher = 0, lower = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
+        FreshBots(uint64_t(seed));
+        reports.clear();
+        CreateInCountdown(GetParam().Levels(kSide, seed));
+        for (int i = 0; i < 40 * 30 && reports.empty(); ++i) Frames(1, 1.0f / 30);
+        ASSERT_EQ(reports.size(), 1u);
+        for (P p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? higher : lower) += reports[0].Get(p);
+    }
+    EXPECT_GT(higher, lower * 1.15) << "higher " << higher << ", lower " << lower << " of " << 8 * 10;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KnifeShooterLevelsTest,
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "StillBallWatch.h"
 #include "games/oddsoccer/OddSoccerBall.h"
@@ -207,7 +208,7 @@ TEST_F(OddSoccerTest, TheBallHangsStillUntilKickOffAndAGoalInTheLastSecondsEndsO
     EXPECT_EQ(Reports(), 4);
 }
 
-// Bots kick and hop on their own timers at every level; they lean their way to the ball, which never lies idle.
+// Bots kick and hop on their own timers at every level; from MEDIUM up they lean their way to the ball, which never lies idle.
 TEST_F(OddSoccerTest, AllBotRoundsScoreAndTheBallNeverLiesIdle) {
     int goals = 0;
     double longest = 0;
@@ -229,3 +230,30 @@ TEST_F(OddSoccerTest, AllBotRoundsScoreAndTheBallNeverLiesIdle) {
     EXPECT_GT(goals / 2, 2);
     EXPECT_LT(longest, 10);
 }
+
+// Pairs of two levels on one pitch: the higher level's pair keeps the ball in the other half longer and scores more.
+class OddSoccerLevelsTest : public OddSoccerTest, public ::testing::WithParamInterface<LevelMatchup> {};
+
+TEST_P(OddSoccerLevelsTest, AHigherLevelPairPlaysInTheOtherHalfAndScoresMore) {
+    constexpr std::array<bool, 4> kSide{true, false, true, false};  // BLUE and YELLOW, who attack the left goal
+    int higher = 0, lower = 0, higherGoals = 0, lowerGoals = 0;
+    for (int seed = 1; seed <= 16; ++seed) {
+        FreshBots(uint64_t(seed));
+        Create(GetParam().Levels(kSide, seed));
+        game = OddSoccerGameMaster::Instance;
+        bool higherLeft = GetParam().Higher(kSide, P::BLUE, seed);
+        for (int i = 0; i < 67 * 30 && game->gameState != GS::END_ROUND; ++i) {
+            Frames(1, 1.0f / 30);
+            if (!game->IsPlaying()) continue;
+            bool inLeftHalf = game->ballTrans->Position().x < 0;
+            (inLeftHalf == higherLeft ? higher : lower) += 1;
+        }
+        ASSERT_EQ(game->gameState, GS::END_ROUND);
+        for (P p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? higherGoals : lowerGoals) += Score(p);
+    }
+    EXPECT_GT(higher, lower * 1.1) << "frames in the other half: higher " << higher << ", lower " << lower;
+    EXPECT_GT(higherGoals, lowerGoals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OddSoccerLevelsTest,
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM}));

@@ -1,10 +1,17 @@
 #pragma once
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "FighterPrefabs.h"
 #include "MatchFixture.h"
 #include "match/IGameMaster.h"
 #include "match/RoundContext.h"
 #include "panels/PauseControlPanel.h"
+#include "platform/overlay/Button.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/draw/Viewport.h"
 #include "platform/input/QueuedInputBackend.h"
@@ -45,11 +52,21 @@ protected:
     }
     // Every seat a bot of that level.
     void AllBots(GM::DIFFICULTY_LEVEL level) { Seats(GM::PLAYER_MODE::FOUR_PLAYER, 0, level, true); }
+    // A fresh main scene for an all-bot round from `seed`, the seats' levels given when the game is created.
+    void FreshBots(uint64_t seed) {
+        Fresh();
+        AllBots(GM::DIFFICULTY_LEVEL::EASY);
+        engine.random().Seed(seed);
+    }
 
     // The game on its own, as the driver would place it (without the curtain).
-    cp::Object* Create() {
+    cp::Object* Create() { return Create({}); }
+    // As Create, with each seat's bot at the level given for it (head to head).
+    cp::Object* Create(const std::array<std::optional<GM::DIFFICULTY_LEVEL>, 4>& botLevels) {
         cp::Object* o = scene().Instantiate(build_);
-        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(gm->MakeRoundContext());
+        cp::RoundContext round = gm->MakeRoundContext();
+        round.botLevels = botLevels;
+        if (auto* game = o->GetComponent<cp::IGameMaster>()) game->BindRound(round);
         return o;
     }
     // The game through the driver, as a flash match of one game.
@@ -75,10 +92,44 @@ protected:
         e.pos = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(overlay);
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
+    // A finger tapping an overlay control where it is drawn.
+    void Tap(cp::Button* button) {
+        cp::Vec2 at = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(button->Frame().Centre());
+        auto& input = static_cast<cp::QueuedInputBackend&>(engine.input());
+        for (auto type : {cp::InputEvent::Type::FINGER_DOWN, cp::InputEvent::Type::FINGER_UP}) {
+            cp::InputEvent e;
+            e.type = type;
+            e.finger = 7;
+            e.pos = at;
+            input.Inject(e);
+            Frames(1);
+        }
+    }
     int Reports() const {
         int n = 0;
         for (auto& l : logLines) n += l.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0 ? 1 : 0;
         return n;
+    }
+
+    // Whole all-bot rounds at EASY over seeds 1..`seeds`, the fighters of `strongSeats` each made
+    // with a `C` that sets them apart: the kills of those seats and of the others.
+    template <class C>
+    std::pair<int, int> MixedLevelKills(uint64_t seeds, const std::vector<cp::PLAYER>& strongSeats, float seconds) {
+        int strong = 0, others = 0;
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            Fresh();
+            AllBots(GM::DIFFICULTY_LEVEL::EASY);
+            gm->gameMode = GM::GAME_MODE::TOURNAMENT;
+            engine.random().Seed(seed);
+            auto* game = Create()->GetComponent<cp::FightRoundMaster>();
+            AddToFighters<C>(*game, strongSeats);
+            Seconds(seconds, 1.0f / 30);
+            EXPECT_EQ(game->gameState, cp::PartyGameMaster::GameState::END_ROUND);
+            for (cp::PLAYER p : cp::kAllPlayers)
+                (std::find(strongSeats.begin(), strongSeats.end(), p) != strongSeats.end() ? strong : others) +=
+                    game->playerScoreList.Get(p);
+        }
+        return {strong, others};
     }
 
 private:

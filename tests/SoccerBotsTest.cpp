@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "StillBallWatch.h"
 #include "games/soccer/Ball_Soccer.h"
@@ -60,10 +61,32 @@ protected:
 // EASY bots hold the ball for 0.5 to 1 s after their first shot, the others 2 s every time.
 TEST_F(SoccerBotsTest, EasyBotsShootSoonerAndTheBallNeverLiesIdle) {
     constexpr int kSeeds = 4;
-    RoundFigures easy = Rounds(DL::EASY, kSeeds), hard = Rounds(DL::HARD, kSeeds);
+    RoundFigures easy = Rounds(DL::EASY, kSeeds), medium = Rounds(DL::MEDIUM, kSeeds), hard = Rounds(DL::HARD, kSeeds);
     EXPECT_GT(easy.shots, hard.shots * 1.3) << "easy " << easy.shots << ", hard " << hard.shots;
-    EXPECT_GT(easy.goals, 0);
-    EXPECT_GT(hard.goals, 0);
-    EXPECT_LT(easy.longestStill, 10);
-    EXPECT_LT(hard.longestStill, 10);
+    EXPECT_GT(easy.shots, medium.shots * 1.3) << "easy " << easy.shots << ", medium " << medium.shots;
+    for (const RoundFigures& f : {easy, medium, hard}) {
+        EXPECT_GT(f.goals, 0);
+        EXPECT_LT(f.longestStill, 10);
+    }
 }
+
+// Pairs of two levels on one pitch: the higher level's pair scores more.
+class SoccerLevelsTest : public SoccerBotsTest, public ::testing::WithParamInterface<LevelMatchup> {};
+
+TEST_P(SoccerLevelsTest, AHigherLevelPairScoresMore) {
+    constexpr std::array<bool, 4> kSide{true, false, true, false};  // BLUE and YELLOW
+    int higher = 0, lower = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
+        FreshBots(uint64_t(seed));
+        Create(GetParam().Levels(kSide, seed));
+        SoccerGameMaster* game = SoccerGameMaster::Instance;
+        for (int i = 0; i < int(67 * 30) && game->gameState != SoccerGameMaster::GameState::END_ROUND; ++i)
+            Frames(1, 1.0f / 30);
+        ASSERT_EQ(game->gameState, SoccerGameMaster::GameState::END_ROUND);
+        for (PLAYER p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? higher : lower) += game->playerScoreList.Get(p);
+    }
+    EXPECT_GT(higher, lower * 2) << "higher " << higher / 2 << " goals, lower " << lower / 2;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SoccerLevelsTest,
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM}));

@@ -51,19 +51,6 @@ protected:
     }
 
     void Key(int seat, bool down) { PartyGameFixture::Key(std::string(cp::SeatKeys::Table()[size_t(seat)].button), down); }
-    // A finger tapping an overlay control where it is drawn.
-    void Tap(cp::Button* button) {
-        cp::Vec2 at = cp::Viewport::Letterbox(cp::Canvas::kReferenceResolution).OverlayToWindow(button->Frame().Centre());
-        auto& input = static_cast<cp::QueuedInputBackend&>(engine.input());
-        for (auto type : {cp::InputEvent::Type::FINGER_DOWN, cp::InputEvent::Type::FINGER_UP}) {
-            cp::InputEvent e;
-            e.type = type;
-            e.finger = 7;
-            e.pos = at;
-            input.Inject(e);
-            Frames(1);
-        }
-    }
     // Puts a tank where a test wants it, facing `degrees`, pinned there while it turns.
     static void Place(cp::OneButtonTank* tank, cp::Vec2 at, float degrees) {
         tank->rotatePoint = at;

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/draw/Camera.h"
+#include "platform/store/Settings.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/TweenManager.h"
@@ -61,6 +62,10 @@ void PartyGameMaster::BeginGame() {
 
 void PartyGameMaster::BeginWithGuide() {
     if (Object* guide = guidePanelTrans.Get()) guide->SetLocalScale(0);
+    if (!guideShownKey.empty() && engine().settings().GetInt(guideShownKey, 0) != 0) {
+        After(startDelay, [this] { PlayGame(); });
+        return;
+    }
     After(startDelay, [this] { ShowGuidePanel(); });
 }
 
@@ -77,6 +82,7 @@ void PartyGameMaster::ShowGuidePanel() {
 void PartyGameMaster::HideGuidePanel() {
     Object* guide = guidePanelTrans.Get();
     if (!guide || !guide->ActiveSelf()) return;
+    if (!guideShownKey.empty()) engine().settings().SetInt(guideShownKey, 1);
     scene().tweens().KillAll(guide);
     guide->SetLocalScale(0);
     if (Button* close = closeGuidePanelButton.Get()) close->onClick.Clear();

@@ -47,6 +47,9 @@ public:
     // A how-to-play card for games that open with one (see BeginWithGuide).
     Handle<Object> guidePanelTrans;
     Handle<Button> closeGuidePanelButton;
+    // When set, the stored int under this key turns 1 once the guide has closed, and
+    // from then on the game starts without it.
+    std::string guideShownKey;
     static constexpr float kGuideSeconds = 3;
 
     // --- round

@@ -26,6 +26,8 @@ constexpr float kButtonSize = 200;
 constexpr float kBannerHeight = 120;
 constexpr float kBannerGap = 10;
 const Color kPlate = Color::Hex(0x1E2240, 0.85f);
+const Color kTrack = Color::Hex(0x12152B, 0.9f);
+const Color kTrackEdge = Color::Hex(0x3B4475);
 }  // namespace
 
 Object* TableOverlay::MakeCanvas(Object& root) {
@@ -71,6 +73,20 @@ Label* TableOverlay::ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing
     auto* number = Place(*holder, "Text", {38, 0}, {120, kBadgeSize.y})->AddComponent<Label>();
     number->style.size = kNumberSize;
     return number;
+}
+
+Image* TableOverlay::Gauge(Object& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, bool fromEnd) {
+    auto* track = Place(parent, name, pos, size)->AddComponent<Image>();
+    track->color = kTrack;
+    track->cornerRadius = size.y / 2;
+    track->outlineWidth = 3;
+    track->outlineColor = kTrackEdge;
+    auto* bar = Place(track->object(), name + " fill", {}, size - Vec2{8, 8})->AddComponent<Image>();
+    bar->color = fill;
+    bar->cornerRadius = (size.y - 8) / 2;
+    bar->fillMethod = Image::FillMethod::HORIZONTAL;
+    bar->fillFromEnd = fromEnd;
+    return bar;
 }
 
 Button* TableOverlay::SeatButton(Object& canvas, int seat, Vec2 pos, float facing) {

@@ -2,11 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Color.h"
 #include "platform/base/Vec2.h"
 
 namespace cp {
 
 class Button;
+class Image;
 class Label;
 class Object;
 class PartyGameMaster;
@@ -29,6 +31,9 @@ public:
     // A seat's score: a card with the seat's colour and mark and a big number.
     // Returns the number; its parent, the card, is the holder that is shown and pulsed.
     static Label* ScoreBadge(Object& canvas, int seat, Vec2 pos, float facing);
+    // A gauge centred at `pos`: a dark track under a horizontal fill of `fill`,
+    // emptying towards its start, or towards its end when `fromEnd`. Returns the fill.
+    static Image* Gauge(Object& parent, const std::string& name, Vec2 pos, Vec2 size, Color fill, bool fromEnd);
     // A seat's one button: a round face in the seat's colour with its mark, answering that seat's key.
     static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing);
     // The same, `size` across, for a corner that has less room.

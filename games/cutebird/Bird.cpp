@@ -1,6 +1,8 @@
 #include "games/cutebird/Bird.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "games/cutebird/CuteBirdGameMaster.h"
 #include "games/cutebird/Gem.h"
@@ -12,6 +14,7 @@
 #include "platform/draw/TrailRenderer.h"
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Label.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/TweenManager.h"
 
@@ -28,6 +31,29 @@ void Show(Object* o, bool on) {
 bool Mirrored(PLAYER p) { return p == PLAYER::RED || p == PLAYER::GREEN; }
 
 CuteBirdGameMaster* Game() { return CuteBirdGameMaster::Instance; }
+
+// What a bot's level adds to its random flaps: how many seconds ahead it
+// looks for the spikes (none: it does not look), how far ahead for gems, and
+// whether it lets a gem go that it could not climb to in time.
+struct BotSkill {
+    float lookAhead = 0;
+    float gemSight = 0;
+    bool judgesReach = false;
+};
+
+BotSkill SkillOf(GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return {};
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.2f, 1.5f, true};
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return {0.35f, 4, true};
+    }
+    return {};
+}
+
+// A flap is given as a force for the next physics step: a second flap before it would double it.
+constexpr float kReflexGap = 0.15f;
+// About how fast flapping as often as that lifts a bird.
+constexpr float kClimbSpeed = 2.5f;
 
 }  // namespace
 
@@ -53,8 +79,7 @@ void Bird::SetUp(Button* button, Label* text, PLAYER p, const RoundContext& roun
     if (FlapBody* flap = Flap()) flap->SetGravitySign(FlapHud::FallSign(p));
     Vec2 scale = object().LocalScale();
     object().SetLocalScale({std::abs(scale.x) * (Mirrored(p) ? -1.0f : 1.0f), scale.y});
-    // The bird's own behaviour does not depend on the level; the match keeps the draw.
-    if (isBOT && round.gameMode == GameMaster::GAME_MODE::FLASH) round.randomDifficultyInFlashMode();
+    if (isBOT) level = round.DrawBotLevel(p);
     Vec2 s = object().LocalScale();
     isGravityDown = !Flap() || Flap()->IsGravityDown();
     isFacingRight = (s.y > 0) != (s.x > 0);
@@ -68,17 +93,90 @@ void Bird::Play() {
 void Bird::Update() {
     if (!Playing() || !isBOT) return;
     aiFlyTimer += time().deltaTime;
-    if (aiFlyTimer < aiFlyTime) return;
+    if (!BotFlaps()) return;
     Fly();
     aiFlyTime = engine().random().Range(0.3f, 0.8f);
     aiFlyTimer = 0;
 }
 
+bool Bird::BotFlaps() const {
+    bool due = aiFlyTimer >= aiFlyTime;
+    BotSkill skill = SkillOf(level);
+    if (skill.lookAhead <= 0) return due;
+    float limit = Room();
+    // A flap now would carry it out of its room towards the spikes it flies away from.
+    if (Depth() - FlapRise() < -limit) return false;
+    bool reflex = aiFlyTimer >= kReflexGap;
+    float ahead = DepthAfter(skill.lookAhead);
+    if (reflex && ahead > limit) return true;
+    // It holds the gem's height: a flap once it sinks half a flap's rise below it.
+    std::optional<float> target = TargetDepth(skill.gemSight, skill.judgesReach);
+    if (!target) return due;
+    // Well below it, it climbs as fast as it can.
+    bool sinking = DepthAfter(time().deltaTime) > Depth();
+    if (reflex && (sinking || Depth() > *target + FlapRise()) && Depth() > *target + FlapRise() / 2) return true;
+    return due && Depth() >= *target;
+}
+
+std::optional<float> Bird::TargetDepth(float sight, bool judgesReach) const {
+    CuteBirdGameMaster* game = Game();
+    if (!game) return std::nullopt;
+    float x = object().LocalPosition().x, heading = Heading(), nearest = sight;
+    Rigidbody* body = Body();
+    float speed = std::max(body ? std::abs(body->Velocity().x) : 0, 1.0f);
+    std::optional<float> depth;
+    for (Object* o : game->object().Children()) {
+        Gem* gem = o->name == "Gem" ? o->GetComponent<Gem>() : nullptr;
+        if (!gem || gem->Taken()) continue;
+        float ahead = (o->LocalPosition().x - x) * heading;
+        float gemDepth = -o->LocalPosition().y * Fall();
+        // One it could not climb to before passing it is not worth flying at.
+        bool reachable = !judgesReach || Depth() - gemDepth <= kClimbSpeed * ahead / speed;
+        if (ahead < 0 || ahead >= nearest || !reachable) continue;
+        nearest = ahead;
+        depth = gemDepth;
+    }
+    return depth;
+}
+
+// Clear of the spikes, and no further out than gems lie.
+float Bird::Room() const {
+    float room = spikeReach - kSpikeMargin;
+    if (CuteBirdGameMaster* game = Game())
+        room = std::min({room, std::abs(game->gems.areaMin.y), std::abs(game->gems.areaMax.y)});
+    return room;
+}
+
+float Bird::Fall() const { return Flap() ? Flap()->GravitySign() : 1.0f; }
+
+float Bird::Depth() const { return -object().LocalPosition().y * Fall(); }
+
+float Bird::DepthAfter(float t) const {
+    Rigidbody* body = Body();
+    float speed = body ? -body->Velocity().y * Fall() : 0;
+    return Depth() + speed * t + 0.5f * Pull() * t * t;
+}
+
+float Bird::Pull() const {
+    Rigidbody* body = Body();
+    return body ? std::abs(scene().physics().Gravity().y * body->GravityScale()) : 0;
+}
+
+float Bird::FlapRise() const {
+    Rigidbody* body = Body();
+    if (!body || Pull() <= 0 || body->Mass() <= 0) return 0;
+    float speed = std::abs(jumpForceY) * time().fixedDeltaTime / body->Mass();
+    return speed * speed / (2 * Pull());
+}
+
+float Bird::Heading() const {
+    bool upright = object().LocalScale().y > 0;
+    return (upright ? !isFacingRight : isFacingRight) ? -1.0f : 1.0f;
+}
+
 void Bird::Fly() {
     if (!Playing()) return;
-    bool upright = object().LocalScale().y > 0;
-    float side = (upright ? !isFacingRight : isFacingRight) ? -jumpForceX : jumpForceX;
-    if (FlapBody* flap = Flap()) flap->Flap({}, {side, jumpForceY});
+    if (FlapBody* flap = Flap()) flap->Flap({}, {Heading() * jumpForceX, jumpForceY});
     if (trailUnit) scene().Instantiate(trailUnit, object().Parent(), object().Position());
     float pitch = engine().random().Range(0.8f, 1.2f);
     if (CuteBirdGameMaster* game = Game()) game->audio().PlaySound("fly", pitch);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "games/common/ButtonHook.h"
 #include "match/GameMaster.h"
@@ -17,7 +18,9 @@ class Rigidbody;
 // One seat's bird. It hangs still until play starts, then falls towards its
 // own side; each press stops it and pushes it against its gravity and along
 // the way it faces. It turns round at the side borders, scores a point per
-// gem and dies on a spike. A bot just flaps at random intervals.
+// gem and dies on a spike. A bot flaps at random intervals; from MEDIUM up it
+// also looks ahead, flaps clear of the spikes and flies at the gems it sees
+// ahead, a HARD one further ahead.
 class Bird : public Component {
 public:
     enum class State : int32_t { READY = 0, PLAYING = 1, DIED = 2 };
@@ -36,6 +39,11 @@ public:
     State state = State::READY;
     float aiFlyTime = 0.2f;
     float aiFlyTimer = 0;
+    GameMaster::DIFFICULTY_LEVEL level = GameMaster::DIFFICULTY_LEVEL::EASY;
+    // How far from the middle its centre may go before a spike has it (the arena's).
+    float spikeReach = 4;
+    // Room a looking bot keeps from that at least.
+    static constexpr float kSpikeMargin = 0.25f;
     Template trailUnit;  // a feather left behind at each flap
 
     void SetUp(Button* controlButton, Label* scoreText, PLAYER playerID, const RoundContext& round);
@@ -57,6 +65,22 @@ private:
     FlapBody* Flap() const;
     Rigidbody* Body() const;
     void Face(bool right, float scaleX);
+    // +1 while its flaps carry it towards +x, -1 towards -x.
+    float Heading() const;
+    // Its distance towards its own spikes from the middle, now and `t` s on if it does not flap.
+    float Depth() const;
+    float DepthAfter(float t) const;
+    // How far from the middle a looking bot lets itself go.
+    float Room() const;
+    // How high a flap from here carries it.
+    float FlapRise() const;
+    // +1 while it falls down, -1 while it falls up; and how hard.
+    float Fall() const;
+    float Pull() const;
+    // Whether the bot flaps this frame (the timer is due or a look ahead asks for it).
+    bool BotFlaps() const;
+    // The depth of the nearest gem at most `sight` ahead (that it can climb to in time, if it judges that).
+    std::optional<float> TargetDepth(float sight, bool judgesReach) const;
 
     ButtonHook press_;
 };

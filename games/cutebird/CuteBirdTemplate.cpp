@@ -142,6 +142,7 @@ void BuildBird(Object& o, int seat) {
     art->shadow = true;
     auto* bird = o.AddComponent<Bird>();
     bird->jumpForceX = kFlapSideForce;
+    bird->spikeReach = kSpikeLine - kBirdRadius;
     bird->trailUnit = [seat](Object& unit) { BuildTrailUnit(unit, seat); };
 }
 

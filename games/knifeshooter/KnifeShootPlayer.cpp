@@ -15,6 +15,16 @@
 
 namespace cp {
 
+// How long a bot takes from seeing its opening to throwing.
+float KnifeShootPlayer::ReactionTime(GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return 0;
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return 0.06f;
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return 0.12f;
+    }
+    return 0;
+}
+
 float KnifeShootPlayer::RandomShootRayTime(Random& random, GameMaster::DIFFICULTY_LEVEL level) {
     switch (level) {
         case GameMaster::DIFFICULTY_LEVEL::HARD: return random.Range(0.05f, 0.1f);
@@ -43,8 +53,7 @@ void KnifeShootPlayer::SetUp(Button* button, Label* scoreLabel, Label* remainLab
     player = seat;
     team = seatTeam;
     if (!isAI) return;
-    GameMaster::DIFFICULTY_LEVEL level =
-        round.gameMode == GameMaster::GAME_MODE::FLASH ? round.randomDifficultyInFlashMode() : round.difficultyLevel;
+    level = round.DrawBotLevel(seat);
     shootRayTime = RandomShootRayTime(engine().random(), level);
 }
 
@@ -61,7 +70,13 @@ void KnifeShootPlayer::ShowRemain(bool on) {
 void KnifeShootPlayer::Update() {
     if (state != State::PLAY) return;
     float dt = time().deltaTime;
-    if (isAI && (shootRayTimer += dt) >= shootRayTime) {
+    if (throwIn_ && (*throwIn_ -= dt) <= 0) {
+        throwIn_.reset();
+        // It still throws only at the log itself and never into a bomb, but stuck knives may have come round.
+        RayHit hit = LookAlongTheLine();
+        if (hit && hit.object->name == "Target" && ClearWhenItArrives(*hit.object, hit.point, true)) ShootKnife();
+    }
+    if (isAI && !throwIn_ && (shootRayTimer += dt) >= shootRayTime) {
         shootRayTimer = 0;
         ShootRaycast();
     }
@@ -97,12 +112,20 @@ void KnifeShootPlayer::ShootKnife() {
         if (KnifeShooterGameMaster* game = KnifeShooterGameMaster::Instance) game->HandleStopPlayer(this);
 }
 
-void KnifeShootPlayer::ShootRaycast() {
+RayHit KnifeShootPlayer::LookAlongTheLine() const {
     Object* eye = sensor.Get();
-    if (!eye) return;
+    if (!eye) return {};
     Vec2 from = eye->Position();
-    RayHit hit = scene().physics().RayCast(from, from - object().Position(), kRayLength);
-    if (hit && hit.object->name == "Target" && (Hurried() || ClearWhenItArrives(*hit.object, hit.point))) ShootKnife();
+    return scene().physics().RayCast(from, from - object().Position(), kRayLength);
+}
+
+void KnifeShootPlayer::ShootRaycast() {
+    RayHit hit = LookAlongTheLine();
+    if (!hit || hit.object->name != "Target" || !(Hurried() || ClearWhenItArrives(*hit.object, hit.point))) return;
+    if (float reaction = ReactionTime(level); reaction > 0)
+        throwIn_ = reaction;
+    else
+        ShootKnife();
 }
 
 bool KnifeShootPlayer::Hurried() const {
@@ -113,7 +136,7 @@ bool KnifeShootPlayer::Hurried() const {
 
 // The log turns while the knife flies: what will be at `point` when it gets there stands now
 // where the turn has not yet brought it, and nothing may stick out of the log there.
-bool KnifeShootPlayer::ClearWhenItArrives(const Object& log, Vec2 point) const {
+bool KnifeShootPlayer::ClearWhenItArrives(const Object& log, Vec2 point, bool ofBombs) const {
     Knife* knife = currentKnife.Get();
     if (!knife) return false;
     float flight = Vec2::Distance(knife->object().Position(), point) / knife->ThrowSpeed();
@@ -123,7 +146,7 @@ bool KnifeShootPlayer::ClearWhenItArrives(const Object& log, Vec2 point) const {
     Vec2 spot = centre + (point - centre).Rotated(-turn);
     Vec2 outwards = (spot - centre).Normalized();
     for (Collider* c : scene().physics().OverlapCircle(spot + outwards * kClearance, kClearance))
-        if (&c->object() != &log) return false;
+        if (&c->object() != &log && (!ofBombs || c->object().name == "Bomb")) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "match/GameMaster.h"
 #include "match/RoundContext.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
+#include "platform/physics/RayHit.h"
 
 namespace cp {
 
@@ -22,6 +24,7 @@ class Label;
 // line of fire every `shootRayTime` and throws when the log itself is there,
 // and will still be clear where the knife lands once the log has turned; when
 // the clock leaves barely time for the knives it still has, any wood will do.
+// Below HARD, a bot's throw follows what it saw a moment later.
 class KnifeShootPlayer : public Component {
 public:
     enum class State : int32_t { READY = 0, PLAY = 1, STOP = 2 };
@@ -49,6 +52,7 @@ public:
     float shootRayTime = 0.2f;
     float shootRayTimer = 0;
     State state = State::READY;
+    GameMaster::DIFFICULTY_LEVEL level = GameMaster::DIFFICULTY_LEVEL::EASY;
 
     void SetUp(Button* button, Label* scoreLabel, Label* remainLabel, GameMaster::TEAM seatTeam, PLAYER seat,
                bool bot, const RoundContext& round);
@@ -68,12 +72,16 @@ public:
 
 private:
     static float RandomShootRayTime(Random& random, GameMaster::DIFFICULTY_LEVEL level);
-    bool ClearWhenItArrives(const Object& log, Vec2 point) const;
+    static float ReactionTime(GameMaster::DIFFICULTY_LEVEL level);
+    RayHit LookAlongTheLine() const;
+    // `ofBombs`: only no bomb may be there.
+    bool ClearWhenItArrives(const Object& log, Vec2 point, bool ofBombs = false) const;
     // Too little time left to wait for clear wood for every knife still in hand.
     bool Hurried() const;
     void ShowRemain(bool on);
     void Unsubscribe();
 
+    std::optional<float> throwIn_;  // seen an opening: the throw follows this much later
     Handle<Button> subscribed_;
     Event<>::Token pressToken_ = 0;
 };

@@ -18,6 +18,30 @@
 
 namespace cp {
 
+namespace {
+
+// How a bot's level follows the ball: seconds it takes to catch up with
+// where the ball went, how far ahead on its flight it looks, how far it leans
+// its way there at most (degrees; an EASY bot hardly), and
+// whether it kicks a ball at its foot between its timed kicks.
+struct BotSight {
+    float reaction = 0;
+    float lead = 0;
+    float maxLean = 0;
+    bool kicksAtTheFoot = false;
+};
+
+BotSight SightOf(GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return {0, 0, 4, false};
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.4f, 0, 20, false};
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return {0, 0.25f, 20, true};
+    }
+    return {};
+}
+
+}  // namespace
+
 void OddSoccerPlayer::Awake() { body_ = GetComponent<Rigidbody>(); }
 
 Collider* OddSoccerPlayer::LegCollider() const {
@@ -50,7 +74,8 @@ void OddSoccerPlayer::SetUp(Button* button, Label* text, PLAYER playerID, Object
     groundTrans = ground;
     if (Collider* legCollider = LegCollider(); legCollider && ground)
         if (Collider* floor = ground->GetComponent<Collider>()) scene().physics().IgnoreCollision(legCollider, floor);
-    if (playerIdentify && isBOT && round.gameMode == GameMaster::GAME_MODE::FLASH) round.randomDifficultyInFlashMode();
+    if (!isBOT) return;
+    level = playerIdentify ? round.DrawBotLevel(playerID) : round.BotLevel(playerID);
 }
 
 void OddSoccerPlayer::Unsubscribe() {
@@ -99,17 +124,45 @@ void OddSoccerPlayer::Update() {
 }
 
 // A bot leans towards a spot just behind the ball, so the hops it makes carry it there.
-void OddSoccerPlayer::LeanTowardsTheBall() {
+void OddSoccerPlayer::LeanTowardsTheBall(float dt) {
     OddSoccerGameMaster* game = OddSoccerGameMaster::Instance;
     OddSoccerBall* ball = game ? game->Ball() : nullptr;
     if (!ball) return;
-    float behind = ball->object().Position().x - (isFacingRight ? kBehindTheBall : -kBehindTheBall);
+    float behind = SeenBall(*ball, dt).x - (isFacingRight ? kBehindTheBall : -kBehindTheBall);
     float dx = behind - object().Position().x;
-    botLean_ = -std::clamp(dx * kLeanPerUnit, -kMaxLean, kMaxLean);
+    float most = SightOf(level).maxLean;
+    botLean_ = -std::clamp(dx * kLeanPerUnit, -most, most);
+}
+
+Vec2 OddSoccerPlayer::SeenBall(const OddSoccerBall& ball, float dt) {
+    BotSight sight = SightOf(level);
+    Vec2 at = ball.object().Position();
+    if (Rigidbody* body = ball.Body()) at += body->Velocity() * sight.lead;
+    if (!seen_ || sight.reaction <= 0)
+        seenBall_ = at;
+    else
+        seenBall_ += (at - seenBall_) * std::min(1.0f, dt / sight.reaction);
+    seen_ = true;
+    return seenBall_;
+}
+
+bool OddSoccerPlayer::BallAtFoot(const OddSoccerBall& ball) const {
+    Vec2 hip = object().Position() + object().Up() * kHipHeight;
+    Vec2 off = ball.object().Position() - hip;
+    float ahead = isFacingRight ? off.x : -off.x;
+    return ahead > 0.45f && off.Length() < kFootReach && off.y < 0;
+}
+
+void OddSoccerPlayer::KickAtTheFoot(float dt) {
+    OddSoccerGameMaster* game = OddSoccerGameMaster::Instance;
+    OddSoccerBall* ball = game ? game->Ball() : nullptr;
+    sinceKick_ += dt;
+    if (SightOf(level).kicksAtTheFoot && ball && sinceKick_ >= 2 * kLegBack && BallAtFoot(*ball)) Shoot();
 }
 
 void OddSoccerPlayer::BotStep(float dt) {
-    LeanTowardsTheBall();
+    LeanTowardsTheBall(dt);
+    KickAtTheFoot(dt);
     Random& random = engine().random();
     if ((aiShootTimer += dt) >= aiShootTime) {
         Shoot();
@@ -131,6 +184,7 @@ void OddSoccerPlayer::Shoot() {
     if (Collider* leg = LegCollider()) leg->SetTrigger(false);
     isJustShoot = true;
     shootDelayTimer = 0;
+    sinceKick_ = 0;
 }
 
 void OddSoccerPlayer::ReverseLeg() {
@@ -158,6 +212,7 @@ void OddSoccerPlayer::ResetPosition() {
     }
     ReverseLeg();
     state = State::READY;
+    seen_ = false;
 }
 
 }  // namespace cp

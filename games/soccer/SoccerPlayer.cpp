@@ -20,6 +20,23 @@ namespace {
 
 constexpr float kStickThreshold = 0.1f;  // squared deflection below which a stick reads as let go
 
+// How a bot's level plays the ball: how many seconds ahead on the ball's way
+// it runs, and how far beside the goal's middle it may aim (drawn each time
+// it takes the ball).
+struct BotSight {
+    float lead = 0;
+    float aimNoise = 0;
+};
+
+BotSight SightOf(GameMaster::DIFFICULTY_LEVEL level) {
+    switch (level) {
+        case GameMaster::DIFFICULTY_LEVEL::EASY: return {0, 2};
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0, 0};
+        case GameMaster::DIFFICULTY_LEVEL::HARD: return {0.5f, 0};
+    }
+    return {};
+}
+
 // Signed angle in degrees, -180..180, that turns `from` onto `to`.
 float SignedAngle(Vec2 from, Vec2 to) { return Vec2::Angle({Vec2::Dot(from, to), Vec2::Cross(from, to)}); }
 
@@ -41,7 +58,7 @@ void SoccerPlayer::SetUp(Joystick* stick, Label* text, PLAYER playerID, const Ro
     team = round.TeamOf(playerID);
     player = playerID;
     isBOT = round.IsBot(playerID);
-    level_ = round.difficultyLevel;
+    level_ = round.BotLevel(playerID);
     Unsubscribe();
     joystick = stick;
     if (stick && !isBOT) {
@@ -86,6 +103,7 @@ void SoccerPlayer::ResetPosition() {
     targetHeading = startRotation;
     StopMove();
     state = State::READY;
+    ballWatched_ = false;
 }
 
 void SoccerPlayer::FixedUpdate() {
@@ -150,6 +168,7 @@ void SoccerPlayer::TakeTheBall(Ball_Soccer& ball) {
         body->SetType(BodyType::KINEMATIC);
     }
     isHoldingTheBall = true;
+    if (float noise = SightOf(level_).aimNoise; isBOT && noise > 0) aimOffset_ = engine().random().Range(-noise, noise);
     SoccerPlayer* previous = ball.GetPlayerHolding();
     if (previous && previous != this && previous->player != player) previous->LoseTheBall();
     ball.SetPlayerHolding(this);
@@ -196,9 +215,22 @@ void SoccerPlayer::ChooseAIState() {
     }
 }
 
+void SoccerPlayer::WatchBall(float dt) {
+    Ball_Soccer* ball = ball_.Get();
+    if (!ball) return;
+    BotSight sight = SightOf(level_);
+    Vec2 at = ball->object().Position();
+    // Measured from its steps, so a carried ball counts as moving too.
+    Vec2 velocity = ballWatched_ && dt > 0 ? (at - ballWas_) / dt : Vec2{};
+    ballWas_ = at;
+    seenBall_ = at + velocity * sight.lead;
+    ballWatched_ = true;
+}
+
 // The bot's lines are written when it takes up a task, not on every step of it.
 void SoccerPlayer::AIControl(float dt) {
     AIState was = aiState;
+    WatchBall(dt);
     ChooseAIState();
     bool changed = aiState != was || !aiLogged_;
     aiLogged_ = true;
@@ -212,7 +244,7 @@ void SoccerPlayer::AIControl(float dt) {
             break;
         case AIState::ATTACK:
             if (changed) Log::Info("Find the way to SHOOT => AI");
-            if (Object* goal = competitorGoalTrans.Get()) Run(goal->Position() - object().Position());
+            if (Object* goal = competitorGoalTrans.Get()) Run(goal->Position() + Vec2{0, aimOffset_} - object().Position());
             holdingBallTIMER_AI += dt;
             if (holdingBallTIMER_AI > holdingBallTime_AI) {
                 if (isHoldingTheBall) Shoot();
@@ -223,7 +255,7 @@ void SoccerPlayer::AIControl(float dt) {
             break;
         case AIState::CHASING:
             if (changed) Log::Info("Get the BALL => AI");
-            if (Ball_Soccer* ball = ball_.Get()) Run(ball->object().Position() - object().Position());
+            if (ball_) Run(seenBall_ - object().Position());
             break;
         case AIState::IDLE: break;
     }

@@ -21,7 +21,8 @@ class Rigidbody;
 // towards where its stick points; it takes the ball by touching it, from
 // anyone, and shoots when its stick is let go. A bot chases the ball, carries
 // it towards the goal it attacks and shoots after holding it a while, or falls
-// back home while a team-mate has it.
+// back home while a team-mate has it. An EASY bot aims roughly, and a HARD
+// one runs to where the ball is going.
 class SoccerPlayer : public Component {
 public:
     enum class AIState : int32_t { CHASING = 0, ATTACK = 1, DEFENSE = 2, IDLE = 3 };
@@ -79,6 +80,8 @@ public:
 private:
     void TakeTheBall(Ball_Soccer& ball);
     void ChooseAIState();
+    // Where a chasing bot takes the ball to be: where it is, or at HARD where it is going.
+    void WatchBall(float dt);
     void SetRunning(bool on);
     void Unsubscribe();
 
@@ -88,6 +91,9 @@ private:
     Handle<Ball_Soccer> ball_;
     GameMaster::DIFFICULTY_LEVEL level_ = GameMaster::DIFFICULTY_LEVEL::EASY;
     bool aiLogged_ = false;
+    Vec2 seenBall_, ballWas_;
+    bool ballWatched_ = false;
+    float aimOffset_ = 0;  // beside the goal's middle, along its mouth
     Handle<Joystick> subscribed_;
     Event<>::Token releaseToken_ = 0;
 };

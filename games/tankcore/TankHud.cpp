@@ -17,7 +17,6 @@ namespace cp {
 namespace {
 
 const Color kCard = Color::Hex(0x1E2240, 0.88f);
-const Color kTrack = Color::Hex(0x12152B, 0.9f);
 constexpr Vec2 kButtonAt{-845, -425};
 constexpr float kButtonSize = 170;
 constexpr Vec2 kScoreAt{-668, -476};
@@ -68,18 +67,7 @@ TankHud::SeatParts TankHud::BuildSeat(Object& canvas, int seat) {
 }
 
 Image* TankHud::BuildBar(const SeatParts& seat, const std::string& name, Vec2 pos, Vec2 size, Color fill) {
-    Object* trackObject = Place(seat, name, pos, size);
-    auto* track = trackObject->AddComponent<Image>();
-    track->color = kTrack;
-    track->cornerRadius = size.y / 2;
-    track->outlineWidth = 3;
-    track->outlineColor = Color::Hex(0x3B4475);
-    auto* bar = Element(*trackObject, name + " fill", {}, size - Vec2{8, 8})->AddComponent<Image>();
-    bar->color = fill;
-    bar->cornerRadius = (size.y - 8) / 2;
-    bar->fillMethod = Image::FillMethod::HORIZONTAL;
-    bar->fillFromEnd = seat.mirror < 0;
-    return bar;
+    return TableOverlay::Gauge(*seat.root, name, {pos.x * seat.mirror, pos.y}, size, fill, seat.mirror < 0);
 }
 
 Label* TankHud::BuildClock(Object& canvas, bool top) {
