@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "games/hungrysnake/HungrySnakeGameMaster.h"
 #include "games/hungrysnake/HungrySnakeTemplate.h"
@@ -420,26 +421,28 @@ TEST_F(HungrySnakeTest, HarderBotsKeepTheirWayClearOfTheBorder) {
     }
 }
 
-TEST_F(HungrySnakeTest, SideBySideHardBotsEatMoreAndDieLessThanEasyOnes) {
-    int food[3] = {}, deaths[3] = {};
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        Fresh();
-        engine.random().Seed(seed);
-        AllBots(DL::MEDIUM);
-        Create();
+// Two levels side by side in all-bot rounds: the higher level's seats eat more and die less.
+class HungrySnakeLevelsTest : public HungrySnakeTest, public ::testing::WithParamInterface<LevelMatchup> {};
+
+TEST_P(HungrySnakeLevelsTest, TheHigherLevelEatsMoreAndDiesLess) {
+    constexpr std::array<bool, 4> kSide{true, false, true, false};
+    int food[2] = {}, deaths[2] = {};  // lower, higher
+    for (int seed = 1; seed <= 4; ++seed) {
+        FreshBots(uint64_t(seed));
+        Create(GetParam().Levels(kSide, seed));
         game = HungrySnakeGameMaster::Instance;
-        for (int i = 0; i < 300 && game->gameState != GS::PLAYING; ++i) Frames(1);
-        // Each level takes each side in turn.
-        DL levels[] = {DL::EASY, DL::HARD};
-        for (P p : kAllPlayers) game->SetBotLevel(p, levels[(size_t(p) + seed) % 2]);
-        Seconds(61);
+        Seconds(64);
         ASSERT_EQ(game->gameState, GS::END_ROUND) << seed;
         for (P p : kAllPlayers) {
-            size_t level = size_t(game->botLevels[size_t(p)]);
-            food[level] += Points(p);
-            for (auto& dead : game->diedPlayers) deaths[level] += dead && dead->playerID == p ? 1 : 0;
+            bool higher = GetParam().Higher(kSide, p, seed);
+            food[higher] += Points(p);
+            for (auto& dead : game->diedPlayers) deaths[higher] += dead && dead->playerID == p ? 1 : 0;
         }
     }
-    EXPECT_GT(food[size_t(DL::HARD)], food[size_t(DL::EASY)]);
-    EXPECT_LT(deaths[size_t(DL::HARD)], deaths[size_t(DL::EASY)]);
+    EXPECT_GT(food[1], food[0]) << "food: higher " << food[1] << ", lower " << food[0];
+    EXPECT_LT(deaths[1], deaths[0]) << "deaths: higher " << deaths[1] << ", lower " << deaths[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, HungrySnakeLevelsTest,
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM},
+                                           LevelMatchup{DL::HARD, DL::EASY}));

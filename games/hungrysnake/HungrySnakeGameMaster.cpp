@@ -5,7 +5,6 @@
 
 #include "games/hungrysnake/Snake.h"
 #include "games/hungrysnake/SnakeFood.h"
-#include "games/hungrysnake/SnakeHead.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -39,7 +38,7 @@ void HungrySnakeGameMaster::DestroyAllPlayers() {
 }
 
 void HungrySnakeGameMaster::CreatePlayer(PLAYER p) {
-    if (SeatOf(p).isBot) botLevels[size_t(p)] = Round().randomDifficultyInFlashMode();
+    if (SeatOf(p).isBot) botLevels[size_t(p)] = Round().DrawBotLevel(p);
     After(kCreateDelay, [this, p] { SpawnSnake(p); });
 }
 
@@ -79,8 +78,7 @@ void HungrySnakeGameMaster::CreateFood() {
     food->name = "Food";
 }
 
-Object* HungrySnakeGameMaster::NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone,
-                                                const Snake* yielding) const {
+Object* HungrySnakeGameMaster::NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone) const {
     Object* nearest = nullptr;
     float best = sight * sight;
     float minCos = std::cos(cone * kDeg2Rad);
@@ -90,19 +88,10 @@ Object* HungrySnakeGameMaster::NearestFoodAhead(Vec2 at, Vec2 forward, float sig
         Vec2 to = o->Position() - at;
         float d2 = to.SqrLength();
         if (d2 >= best || Vec2::Dot(forward, to) < minCos * std::sqrt(d2)) continue;
-        if (yielding && AnotherHeadNearer(*yielding, o->Position(), d2)) continue;
         best = d2;
         nearest = o;
     }
     return nearest;
-}
-
-bool HungrySnakeGameMaster::AnotherHeadNearer(const Snake& self, Vec2 food, float sqrDistance) const {
-    for (const Handle<Snake>& h : livePlayers) {
-        SnakeHead* head = h && h.Get() != &self && h->state == Snake::State::PLAYING ? h->Head() : nullptr;
-        if (head && (food - head->object().Position()).SqrLength() < sqrDistance) return true;
-    }
-    return false;
 }
 
 void HungrySnakeGameMaster::SetBotLevel(PLAYER seat, DIFFICULTY_LEVEL level) {

@@ -36,13 +36,12 @@ public:
     std::vector<Handle<Snake>> livePlayers;
     std::vector<Handle<Snake>> diedPlayers;
 
-    // Each seat's bot level for the round (a flash match draws one per bot).
+    // Each seat's bot level for the round (a flash match draws one per bot, unless the seat has its own).
     std::array<DIFFICULTY_LEVEL, 4> botLevels{};
 
     void CreateFood();
-    // The nearest uneaten food within `sight` and `cone` degrees either side of `forward`, or
-    // none; for a `yielding` snake, food another snake's head is nearer to is left to that one.
-    Object* NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone, const Snake* yielding = nullptr) const;
+    // The nearest uneaten food within `sight` and `cone` degrees either side of `forward`, or none.
+    Object* NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone) const;
     // The seat's bot plays at `level` from now on, its snakes to come too.
     void SetBotLevel(PLAYER seat, DIFFICULTY_LEVEL level);
     void DestroyAllPlayers();
@@ -66,7 +65,6 @@ protected:
 
 private:
     void ShowPlayerPoint(PLAYER p, bool on);
-    bool AnotherHeadNearer(const Snake& self, Vec2 food, float sqrDistance) const;
 };
 
 }  // namespace cp

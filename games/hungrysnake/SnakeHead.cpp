@@ -14,9 +14,9 @@ namespace cp {
 
 SnakeHead::Skill SnakeHead::SkillOf(DIFFICULTY_LEVEL level) {
     switch (level) {
-        case DIFFICULTY_LEVEL::EASY: return {0.15f, 0.3f, 0, 0, 0, false};
-        case DIFFICULTY_LEVEL::MEDIUM: return {0.4f, 0.7f, 1.5f, 20, 0.6f, false};
-        case DIFFICULTY_LEVEL::HARD: return {0.6f, 1.0f, 20, 180, 1.25f, true};
+        case DIFFICULTY_LEVEL::EASY: return {0.15f, 0.3f, 0, 0, 0};
+        case DIFFICULTY_LEVEL::MEDIUM: return {0.4f, 0.7f, 1.5f, 20, 0.6f};
+        case DIFFICULTY_LEVEL::HARD: return {0.6f, 1.0f, 20, 180, 1.25f};
     }
     return SkillOf(DIFFICULTY_LEVEL::MEDIUM);
 }
@@ -109,8 +109,7 @@ bool SnakeHead::ChaseFood() {
     Snake* snake = parent.Get();
     if (skill.foodSight <= 0 || !game || !snake) return false;
     Vec2 at = object().Position(), forward = object().Up();
-    Object* food = game->NearestFoodAhead(at, forward, skill.foodSight, skill.foodCone,
-                                            skill.yielding ? snake : nullptr);
+    Object* food = game->NearestFoodAhead(at, forward, skill.foodSight, skill.foodCone);
     if (!food) return false;
     bool left = Vec2::Cross(forward, food->Position() - at) > 0;
     if (left == snake->isTurnLeft) return true;

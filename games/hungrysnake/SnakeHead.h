@@ -30,7 +30,6 @@ public:
         float foodSight;         // food this near ...
         float foodCone;          // ... and within this many degrees of straight ahead, it turns for
         float lookAhead;         // seconds of its way it makes sure are clear of the border (0: none)
-        bool yielding;           // leaves food to a snake nearer to it
     };
     static Skill SkillOf(DIFFICULTY_LEVEL level);
     // The layer the arena's border is on, so the bot's look-out sees through food.
