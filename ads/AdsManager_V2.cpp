@@ -17,14 +17,9 @@ void AdsManager_V2::Start() {
     initToken_ =
         service->onInitialized.Add(*this, [this](bool ok, const std::string& error) { OnInitialized(ok, error); });
     InitializeForAge(engine().settings().GetInt(AdPrivacy::kAgeKey, AdPrivacy::kDefaultAge));
-    if (GameMaster* gm = GameMaster::Instance) {
-        gameMaster_ = gm;
-        roundEndToken_ = gm->onRoundEndAdRequest.Add(*this, [this] { ShowInterstitialAds(""); });
-    }
 }
 
 void AdsManager_V2::OnDestroy() {
-    if (GameMaster* gm = gameMaster_.Get()) gm->onRoundEndAdRequest.Remove(roundEndToken_);
     if (service) service->onInitialized.Remove(initToken_);
     Singleton::OnDestroy();
 }
@@ -96,7 +91,9 @@ void AdsManager_V2::Subscribe(AdFormat f) {
             });
             n.loaded.Add(*this, [this] { RewardAds_LoadedEvent(); });
             n.loadFailed.Add(*this, [this](const std::string&) { RewardAds_LoadFailedEvent(); });
-            n.openFailed.Add(*this, [this](const std::string&) { Invoke(30, [this] { LoadRewardAd(); }, true); });
+            n.openFailed.Add(*this, [this](const std::string&) {
+                delayExecuter.Execute(kRewardRetrySeconds, [this](const DelayExecuter::Parameters&) { LoadRewardAd(); });
+            });
             break;
         case AdFormat::REWARDED_INTERSTITIAL:
             n.closed.Add(*this, [this] { LoadRewardedInterstitialAds(); });

@@ -7,17 +7,18 @@
 
 #include "ads/AdService.h"
 #include "ads/Singleton.h"
-#include "match/GameMaster.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
 // The one component that talks to the ad service: starts it with the privacy
 // flags of the player's age, keeps full-screen ads loaded and shows an
-// interstitial at the end of a round, at most every so often. Ads never hold
+// interstitial when the match driver asks at the end of a round, at most every so often. Ads never hold
 // up or change the game: a missing ad is skipped.
 class AdsManager_V2 : public Singleton<AdsManager_V2> {
 public:
     static constexpr const char* kTypeName = "AdsManager_V2";
+    static constexpr float kRewardRetrySeconds = 30;
     enum class RewardedAdsType : int32_t { IN_SHOP = 0, END_GAME = 1 };
 
     std::function<void()> RewardAds_EarnedEvent = [] {};
@@ -79,10 +80,9 @@ private:
     void Note(const std::string& line) const;
     AdNotifications& Of(AdFormat f) { return service->Notifications(f); }
 
+    DelayExecuter delayExecuter{this};
     int32_t realRewardAmount_ = 0;
     bool subscribed_ = false;
-    Handle<GameMaster> gameMaster_;
-    Event<>::Token roundEndToken_ = 0;
     Event<bool, const std::string&>::Token initToken_ = 0;
 };
 

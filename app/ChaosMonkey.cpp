@@ -41,6 +41,12 @@ void ChaosMonkey::Inject(InputEvent e) const {
     if (QueuedInputBackend* in = Input()) in->Inject(std::move(e));
 }
 
+// A scene that came in while the run was finishing (a load already under way)
+// finishes it again from there.
+void ChaosMonkey::Start() {
+    if (run) run->finishing = false;
+}
+
 void ChaosMonkey::Update() {
     if (!run || !Input()) return;
     run->elapsed += time().unscaledDeltaTime;
@@ -153,11 +159,7 @@ void ChaosMonkey::Check() {
     UIMaster* ui = UIMaster::Instance;
     OwnSceneMaster* own = OwnSceneMaster::Instance;
     bool pausingShown = (ui && ui->IsShown(UIMaster::PANEL::PAUSING)) || (own && own->IsPausedByMenu());
-    if (paused && !pausingShown) {
-        run->failure = "the game froze outside the pausing panel";
-        Log::Error("chaos FAILED: " + run->failure);
-        engine().Quit(1);
-    }
+    if (paused && !pausingShown) Conclude("the game froze outside the pausing panel");
 }
 
 void ChaosMonkey::ReleaseAll() {
@@ -180,18 +182,41 @@ void ChaosMonkey::Finish() {
     gm->ResumeGames();
     gm->EndGames();
     ui->ShowPanel(UIMaster::PANEL::HOME_MENU);
-    Invoke(1.0f, [this] {
-        bool home = UIMaster::Instance && UIMaster::Instance->IsShown(UIMaster::PANEL::HOME_MENU) &&
-                    scene().clock().timeScale == 1;
-        if (!home && run->failure.empty()) run->failure = "could not reach the home menu";
-        std::string scenes;
-        for (const auto& [name, seconds] : run->scenes)
-            scenes += (scenes.empty() ? "" : ",") + name + ":" + std::to_string(int(seconds + 0.5));
-        std::printf("chaos summary: seconds=%.0f presses=%d scenes=%s result=%s%s\n", run->seconds, run->presses,
-                    scenes.c_str(), run->failure.empty() ? "ok" : "FAILED: ", run->failure.c_str());
-        std::fflush(stdout);
-        engine().Quit(run->failure.empty() ? 0 : 1);
-    }, true);
+    StartRoutine(CheckHome());
+}
+
+Routine ChaosMonkey::CheckHome() {
+    co_await WaitSecondsRealtime(1.0f);
+    UIMaster* ui = UIMaster::Instance;
+    float scale = scene().clock().timeScale;
+    if (ui && ui->IsShown(UIMaster::PANEL::HOME_MENU) && scale == 1) {
+        Conclude("");
+        co_return;
+    }
+    GameMaster* gm = GameMaster::Instance;
+    Object* game = gm ? gm->activeGameTrans.Get() : nullptr;
+    Conclude("could not reach the home menu (time scale " + std::to_string(scale) + ", " +
+             (game ? "game " + game->name + " still there" : std::string("no game")) + ")");
+}
+
+// The one line a run ends with; a failure is kept, a later one does not replace it.
+void ChaosMonkey::Conclude(const std::string& failure) {
+    if (run->concluded) return;
+    run->concluded = true;
+    if (run->failure.empty()) run->failure = failure;
+    PrintSummary(*run);
+    engine().Quit(run->failure.empty() ? 0 : 1);
+}
+
+void ChaosMonkey::PrintSummary(const Run& run) {
+    if (!run.failure.empty()) Log::Error("chaos FAILED: " + run.failure);
+    std::string scenes;
+    for (const auto& [name, seconds] : run.scenes)
+        scenes += (scenes.empty() ? "" : ",") + name + ":" + std::to_string(int(seconds + 0.5));
+    std::printf("chaos summary: seconds=%.0f seed=%llu presses=%d scenes=%s result=%s%s\n", run.seconds,
+                static_cast<unsigned long long>(run.seed), run.presses, scenes.c_str(),
+                run.failure.empty() ? "ok" : "FAILED: ", run.failure.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace cp

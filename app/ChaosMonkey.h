@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,24 @@ public:
         std::array<Vec2, 4> fingerAt{};
         std::vector<std::pair<std::string, float>> keysHeld;
         bool padsAdded = false;
+        uint64_t seed = 0;  // printed, so a failing run can be played again
         bool finishing = false;
+        bool concluded = false;
         int presses = 0;
         // Seconds spent in each scene, by name.
         std::map<std::string, double> scenes;
         std::string failure;
     };
 
+    // Going home takes a second; a run still going this long after its time never ends by itself.
+    static constexpr float kMostFinishSeconds = 60;
+
     Run* run = nullptr;
 
+    // The one line a run ends with (and its failure, if any, on the error log).
+    static void PrintSummary(const Run& run);
+
+    void Start() override;
     void Update() override;
 
 private:
@@ -45,6 +55,9 @@ private:
     bool OverForbidden(Vec2 window) const;
     void Check();
     void Finish();
+    // On real time: the check must come even if something paused the game again.
+    Routine CheckHome();
+    void Conclude(const std::string& failure);
     void ReleaseAll();
     void Inject(InputEvent e) const;
 };

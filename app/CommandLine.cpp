@@ -63,7 +63,7 @@ std::string CommandLine::Usage() {
            "  --headless                  no window and no sound device; fixed 1/60 s frames, as fast as possible\n"
            "  --seed N                    seed of the run's randomness\n"
            "  --seconds S                 quit after S seconds of game time (0: start up and quit)\n"
-           "  --data DIR                  where the stored settings live\n"
+           "  --data DIR                  where the stored settings live (a headless run without it starts afresh)\n"
            "  --game NAME[,NAME...]       skip the menus and play these games (PONG, HOCKEY_4, ...)\n"
            "  --mode FLASH|TOURNAMENT     with --game\n"
            "  --players ONE_PLAYER|TWO_PLAYER|THREE_PLAYER|FOUR_PLAYER|TWO_VS_TWO\n"

@@ -182,7 +182,9 @@ void BuildShowcase(Scene& scene) {
     sub->color = Color::Hex(0xC9D6FF);
 }
 
-void BuildDemo(Scene& scene) {
+}  // namespace
+
+void BuildDemoScene(Scene& scene) {
     Object* cam = scene.CreateObject("Main Camera");
     cam->AddComponent<Camera>();
     BuildArena(scene);
@@ -192,10 +194,6 @@ void BuildDemo(Scene& scene) {
     BuildEffects(scene);
     BuildBall(scene);
 }
-
-}  // namespace
-
-void RegisterDemoScene(Engine& engine) { engine.RegisterScene(kDemoScene, BuildDemo); }
 
 // A score chip at each seat's edge, turned to face it: the overlay hook at work.
 void DrawDemoOverlay(Scene& scene, DrawList& list, const Viewport&) {

@@ -3,14 +3,13 @@
 
 namespace cp {
 
-class Engine;
 class Scene;
 class DrawList;
 struct Viewport;
 
 // A scene that shows what the renderers can draw, for looking at the output.
 inline const std::string kDemoScene = "Demo";
-void RegisterDemoScene(Engine& engine);
+void BuildDemoScene(Scene& scene);
 void DrawDemoOverlay(Scene& scene, DrawList& list, const Viewport& viewport);
 
 }  // namespace cp

@@ -50,7 +50,7 @@ Routine LoadScene::Loading(std::string sceneName) {
         engine().LoadScene(sceneName);
     };
     if (TransitionPanel::Instance)
-        TransitionPanel::Instance->FadeIn(activate, 0.2f);
+        TransitionPanel::Instance->FadeIn(*this, activate, 0.2f);
     else
         activate();
 }

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "app/AutoPlay.h"
+#include "app/DemoScene.h"
 #include "app/EscapeKey.h"
 #include "app/HelloScene.h"
 #include "app/LoadScene.h"
+#include "app/QuitOnSignal.h"
 #include "app/SoakRunner.h"
 #include "app/SoakSceneWatch.h"
 #include "games/scenekit/OwnSceneRegistry.h"
 #include "match/GameMaster.h"
 #include "panels/MainOverlay.h"
 #include "panels/TransitionPanel.h"
+#include "panels/UIMaster.h"
 #include "platform/draw/Camera.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/core/Engine.h"
@@ -90,41 +93,6 @@ void BuildLoading(Scene& s) {
     s.CreateObject("Opener")->AddComponent<OpenCurtain>();
 }
 
-void BuildMain(Scene& s, const CommandLine& options, SoakRunner::Run* soak) {
-    s.CreateObject("Main Camera")->AddComponent<Camera>();
-    Object* holder = s.CreateObject("GameHolder");
-    auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
-    for (const char* name : {"menu_music", "click", "back", "collect", "horn"}) audio->clips.push_back({name, name});
-    MainOverlayOptions overlayOptions;
-    overlayOptions.loadScene = [](const std::string& name) {
-        if (LoadScene::Instance) LoadScene::Instance->Load(name);
-    };
-    Object* overlay = BuildMainOverlay(s, overlayOptions);
-    AddLoader(s, overlay);
-
-    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
-    auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
-    gm->gameHolderTrans = holder;
-    gm->demoMode = options.demo;
-    if (!options.games.empty()) {
-        gm->isTesting = true;
-        gm->testGameMode = options.mode;
-        gm->testPlayerMode = options.players;
-        gm->testTotalBots = options.bots;
-        gm->testBotLevel = options.difficulty;
-        auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
-        autoPlay->games = options.games;
-        autoPlay->quitWhenOver = options.headless && !options.seconds && options.screenshot.empty() &&
-                                 options.soak == 0 && options.chaos <= 0;
-    }
-    if (options.soak > 0) {
-        gm->isTesting = true;
-        auto* runner = s.CreateObject("Soak")->AddComponent<SoakRunner>();
-        runner->matches = options.soak;
-        runner->run = soak;
-    }
-}
-
 // A game with a scene of its own builds it; the program adds its loader. A
 // headless demo started in that scene ends once its game has been played.
 void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options, SoakRunner::Run* soak) {
@@ -141,15 +109,54 @@ void BuildOwnScene(Scene& s, const OwnSceneInfo& own, const CommandLine& options
 
 }  // namespace
 
+void BuildMainScene(Scene& s, const CommandLine& options, MainOverlayOptions overlay, SoakRunner::Run* soak) {
+    s.CreateObject("Main Camera")->AddComponent<Camera>();
+    Object* holder = s.CreateObject("GameHolder");
+    auto* audio = s.CreateObject("AudioMaster")->AddComponent<AudioMaster>();
+    for (const char* name : {"menu_music", "click", "back", "collect", "horn"}) audio->clips.push_back({name, name});
+    if (!overlay.loadScene)
+        overlay.loadScene = [](const std::string& name) {
+            if (LoadScene::Instance) LoadScene::Instance->Load(name);
+        };
+    Object* root = BuildMainOverlay(s, overlay);
+    AddLoader(s, root);
+
+    s.CreateObject("EscapeKey")->AddComponent<EscapeKey>();
+    auto* gm = s.CreateObject("GameMaster")->AddComponent<GameMaster>();
+    gm->gameHolderTrans = holder;
+    gm->demoMode = options.demo;
+    root->GetComponent<UIMaster>()->Follow(*gm);
+    if (!options.games.empty()) {
+        gm->isTesting = true;
+        gm->testGameMode = options.mode;
+        gm->testPlayerMode = options.players;
+        gm->testTotalBots = options.bots;
+        gm->testBotLevel = options.difficulty;
+        auto* autoPlay = s.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+        autoPlay->games = options.games;
+        autoPlay->quitWhenOver = options.headless && !options.seconds && options.screenshot.empty() &&
+                                 options.soak == 0 && options.chaos <= 0;
+    }
+    if (options.soak > 0) {
+        gm->isTesting = true;
+        auto* runner = s.CreateObject("Soak")->AddComponent<SoakRunner>();
+        runner->matches = options.soak;
+        runner->seed = options.seed;
+        runner->run = soak;
+    }
+}
+
 void RegisterScenes(Engine& engine, const CommandLine& options, ChaosMonkey::Run* chaos, SoakRunner::Run* soak) {
     auto withChaos = [chaos](std::function<void(Scene&)> build) {
         return [chaos, build](Scene& s) {
             build(s);
+            s.CreateObject("QuitOnSignal")->AddComponent<QuitOnSignal>();
             if (chaos) s.CreateObject("ChaosMonkey")->AddComponent<ChaosMonkey>()->run = chaos;
         };
     };
     engine.RegisterScene("Loading", withChaos(BuildLoading));
-    engine.RegisterScene("Game", withChaos([options, soak](Scene& s) { BuildMain(s, options, soak); }));
+    engine.RegisterScene("Game", withChaos([options, soak](Scene& s) { BuildMainScene(s, options, {}, soak); }));
+    engine.RegisterScene(kDemoScene, withChaos(BuildDemoScene));
     for (const OwnSceneInfo& own : OwnSceneRegistry::Scenes())
         engine.RegisterScene(own.name, withChaos([options, own, soak](Scene& s) { BuildOwnScene(s, own, options, soak); }));
 }

@@ -37,8 +37,16 @@ void SoakRunner::Start() {
         return;
     }
     gm_->demoMode = true;
-    gm_->onRoundReported.Add(*this, [this](const PlayerScoreList& s, bool accepted) { OnReport(s, accepted); });
+    gm_->onRoundReported.Add(*this, [this](const PlayerScoreList& s, const GameMaster::ReportingGame& g) { OnReport(s, g); });
+    run->seed = seed;
     StartRoutine(Loop());
+}
+
+double SoakRunner::Now() const { return scene().clock().unscaledTime; }
+
+float SoakRunner::RoundBoundOf(GAME_NAME game) {
+    const GameInfo* info = GameRegistry::Info(game);
+    return info ? info->RoundBound() : GameInfo{}.clocklessBound;
 }
 
 SoakRunner::Run::Counts SoakRunner::Measure() const {
@@ -63,6 +71,7 @@ Routine SoakRunner::Loop() {
         if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::HOME_MENU);
         co_await WaitSeconds{kSettleSeconds};
         ++run->done;
+        if (run->done == 1) run->peakMemoryAtStartKb = PeakMemoryKb();
         std::printf("soak match %d: %s rounds=%d", run->done, setUp_.c_str(), run->rounds);
         CheckBetweenMatches();
     }
@@ -116,8 +125,12 @@ void SoakRunner::EndVisit() {
 
 Routine SoakRunner::PlayOneMatch() {
     SetUpMatch();
+    matchSince_ = Now();
+    double bound = kBetweenRounds;
+    for (GAME_NAME g : gm_->selectedGameList) bound += RoundBoundOf(g) + kBetweenRounds;
     while (!MatchOver() && run->failure.empty()) {
         WatchGame();
+        if (Now() - matchSince_ > bound) Fail("the match never ended");
         co_await NextFrame{};
     }
 }
@@ -137,6 +150,7 @@ void SoakRunner::SetUpMatch() {
         auto trophy = GM::TROPHY(3 * rnd.Range(0, 3));  // the three-game cups keep a soak short
         gm_->HandleTrophyButtonClick(trophy);
         setUp_ = "TROPHY " + GM::GetTrophyInString(trophy) + " " + Describe();
+        run->lastSetUp = setUp_;
         return;
     }
     int count = gm_->gameMode == GM::GAME_MODE::FLASH ? 1 : 3;
@@ -144,6 +158,7 @@ void SoakRunner::SetUpMatch() {
     for (int i = 0; i < count; ++i) list.push_back(games[rnd.Range(0, int(games.size()))]);
     gm_->SetGameListToPlay(list);
     setUp_ = Describe();
+    run->lastSetUp = setUp_;
 }
 
 std::string SoakRunner::Describe() const {
@@ -163,7 +178,9 @@ void SoakRunner::WatchGame() {
         reportsOfWatched_ = 0;
         roundReported_ = false;
         watchedSince_ = time().time;
-        watchedBound_ = BoundOfCurrentGame();
+        const auto& list = gm_->selectedGameList;
+        size_t index = size_t(gm_->currGameIndex);
+        watchedBound_ = index < list.size() ? RoundBoundOf(list[index]) : GameInfo{}.clocklessBound;
         const Clock& c = scene().clock();
         if (c.timeScale != 1 || c.fixedDeltaTime != kDefaultFixedStep)
             Fail(active->name + " started with time scale " + std::to_string(c.timeScale) + " and step " +
@@ -173,18 +190,11 @@ void SoakRunner::WatchGame() {
         Fail(watched_->name + " never reported its round within " + std::to_string(int(watchedBound_)) + " s");
 }
 
-float SoakRunner::BoundOfCurrentGame() const {
-    const auto& list = gm_->selectedGameList;
-    int index = gm_->currGameIndex;
-    if (index < 0 || index >= int(list.size())) return longestRound;
-    const GameInfo* info = GameRegistry::Info(list[size_t(index)]);
-    return info ? info->RoundBound() : longestRound;
-}
-
-void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {
+void SoakRunner::OnReport(const PlayerScoreList& scores, const GameMaster::ReportingGame& game) {
+    if (!(game.instance == watched_)) WatchGame();  // reported in the frame it was made
     ++reportsOfWatched_;
-    if (!accepted || reportsOfWatched_ > 1) {
-        Fail((watched_ ? watched_->name : std::string("a game")) + " reported its round twice");
+    if (reportsOfWatched_ > 1) {
+        Fail(std::string(GameNameText(game.game)) + " reported its round twice");
         return;
     }
     roundReported_ = true;
@@ -196,18 +206,23 @@ void SoakRunner::OnReport(const PlayerScoreList& scores, bool accepted) {
 void SoakRunner::Fail(Run& run, Engine& engine, const std::string& why) {
     if (!run.failure.empty()) return;
     run.failure = why;
-    Log::Error("soak FAILED: " + why);
+    Log::Error("soak FAILED: " + why + " (match " + std::to_string(run.done + 1) + ": " + run.lastSetUp + "; seed " +
+               std::to_string(run.seed) + ")");
     PrintSummary(run);
     engine.Quit(1);
 }
 
+// The summary replays with the seed; the measured figures, which cannot, go to the error stream.
 void SoakRunner::PrintSummary(const Run& run) {
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.began).count();
-    std::printf("soak summary: matches=%d rounds=%d scenes=%d rounds_per_second=%.2f max_objects_between_matches=%zu "
-                "baseline_objects=%zu peak_memory_kb=%ld result=%s\n",
-                run.done, run.rounds, run.visits, wall > 0 ? run.rounds / wall : 0.0, run.maxObjects,
-                run.baseline.objects, PeakMemoryKb(), run.failure.empty() ? "ok" : "FAILED");
+    std::printf("soak summary: matches=%d rounds=%d scenes=%d max_objects_between_matches=%zu baseline_objects=%zu "
+                "seed=%llu result=%s\n",
+                run.done, run.rounds, run.visits, run.maxObjects, run.baseline.objects,
+                static_cast<unsigned long long>(run.seed), run.failure.empty() ? "ok" : "FAILED");
     std::fflush(stdout);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.began).count();
+    std::fprintf(stderr, "soak figures: wall_seconds=%.1f rounds_per_second=%.2f peak_memory_kb_start=%ld "
+                 "peak_memory_kb_end=%ld\n",
+                 wall, wall > 0 ? run.rounds / wall : 0.0, run.peakMemoryAtStartKb, PeakMemoryKb());
 }
 
 }  // namespace cp

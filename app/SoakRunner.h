@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
         std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
         // The scene of its own being played now, and the line its game ended with.
         std::string visiting, visitResult;
+        // For the failure line, and the memory the run began with (after its first match).
+        uint64_t seed = 0;
+        std::string lastSetUp;
+        long peakMemoryAtStartKb = 0;
     };
 
     int matches = 1;
@@ -41,6 +46,10 @@ public:
     float longestRound = 240;
     // Where the run's state lives; the runner keeps its own when none is given.
     Run* run = nullptr;
+    // Printed with every failure, so the run can be played again.
+    uint64_t seed = 0;
+    // What a game of a match takes besides its round (result, plus-points, curtain), in frame time.
+    static constexpr float kBetweenRounds = 40;
 
     void Start() override;
 
@@ -59,11 +68,13 @@ private:
     void SetUpMatch();
     bool MatchOver() const;
     void WatchGame();
-    // The game time the game being played may take to report its round.
-    float BoundOfCurrentGame() const;
-    void OnReport(const PlayerScoreList& scores, bool accepted);
+    // Game time within which a round of that game is reported.
+    static float RoundBoundOf(GAME_NAME game);
+    void OnReport(const PlayerScoreList& scores, const GameMaster::ReportingGame& game);
     void Fail(const std::string& why) { Fail(*run, engine(), why); }
     std::string Describe() const;
+    // The frame clock: fixed frames in a headless run, whatever a game does to the time scale.
+    double Now() const;
     // The scene of its own the next match visits, or none.
     std::string NextVisit() const;
     void StartVisit(const std::string& sceneName);
@@ -76,6 +87,7 @@ private:
     int reportsOfWatched_ = 0;
     double watchedSince_ = 0;
     float watchedBound_ = 0;
+    double matchSince_ = 0;
     bool roundReported_ = false;
     std::string setUp_;
 };

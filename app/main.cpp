@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
 #include "app/IconExport.h"
+#include "app/QuitOnSignal.h"
 #include "app/PadCursorPainter.h"
 #include "app/Scenes.h"
 #include "app/SoundExport.h"
@@ -36,9 +38,30 @@ constexpr unsigned kSoundHelpers = 2;
 // Headless runs hear nothing and make no sound, but still know each sound's length (emitters live that long).
 std::unique_ptr<cp::AudioBackend> HeadlessAudio() {
     auto audio = std::make_unique<cp::RecordingAudioBackend>();
+    audio->keepPlayed = false;  // a long run would keep every sound it ever played
     for (const auto& name : cp::SoundBank::Names()) audio->lengths[name] = cp::SoundBank::Seconds(name);
     return audio;
 }
+
+// A headless run without a data folder starts from a store of its own, so that
+// the player's statistics neither change it nor are changed by it: it replays.
+class ScratchData {
+public:
+    explicit ScratchData(bool wanted) {
+        char name[] = "/tmp/cornerparty-run-XXXXXX";
+        if (wanted && mkdtemp(name)) dir_ = name;
+    }
+    ~ScratchData() {
+        std::error_code ignored;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+    }
+    ScratchData(const ScratchData&) = delete;
+    ScratchData& operator=(const ScratchData&) = delete;
+    const std::string& Dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
 
 // A folder asked for by name must be usable; only the default one may fall back to memory.
 std::string UnusableDataDir(const std::string& dir) {
@@ -50,7 +73,7 @@ std::string UnusableDataDir(const std::string& dir) {
     return "";
 }
 
-int Run(const cp::CommandLine& cl) {
+int Run(cp::CommandLine cl) {
     if (!cl.exportIcon.empty()) {
         errno = 0;
         if (cp::ExportIcon(cl.exportIcon, 256)) return 0;
@@ -63,6 +86,7 @@ int Run(const cp::CommandLine& cl) {
         bank.MakeAllInBackground(std::max(1u, std::thread::hardware_concurrency()));
         return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
     }
+    cp::QuitOnSignal::Install();
     if (!cl.headless) bank.MakeAllInBackground(kSoundHelpers);
 
     if (!cl.dataDir.empty()) {
@@ -71,10 +95,13 @@ int Run(const cp::CommandLine& cl) {
             return 2;
         }
     }
+    // Declared before the engine, which saves into it while it is torn down.
+    ScratchData scratch(cl.headless && cl.dataDir.empty());
     cp::StandardEngine engine;
-    uint64_t seed = cl.seedGiven ? cl.seed : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine.random().Seed(seed);
-    engine.OpenStorage(cl.dataDir.empty() ? cp::Storage::DefaultDataDir() : cl.dataDir);
+    if (!cl.seedGiven) cl.seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine.random().Seed(cl.seed);
+    std::string dataDir = !cl.dataDir.empty() ? cl.dataDir : scratch.Dir();
+    engine.OpenStorage(dataDir.empty() ? cp::Storage::DefaultDataDir() : dataDir);
 
     cp::SdlApp::Options options;
     options.headless = cl.headless;
@@ -85,12 +112,14 @@ int Run(const cp::CommandLine& cl) {
     options.showFps = cl.fps;
     options.windowSize = {float(cl.windowWidth), float(cl.windowHeight)};
     options.sounds = &bank;
+    // A chaos run stopped by this bound never ended by itself.
+    if (cl.chaos > 0) options.quitAt = std::max(cl.seconds.value_or(0.0f), cl.chaos + cp::ChaosMonkey::kMostFinishSeconds);
 
     cp::ChaosMonkey::Run chaos;
     chaos.seconds = cl.chaos;
+    chaos.seed = cl.seed;
     cp::SoakRunner::Run soak;
     cp::RegisterScenes(engine, cl, cl.chaos > 0 ? &chaos : nullptr, cl.soak > 0 ? &soak : nullptr);
-    cp::RegisterDemoScene(engine);
     bool straightIn = !cl.games.empty() || cl.soak > 0 || cl.chaos > 0;
     std::string first = !cl.scene.empty() ? cl.scene : straightIn ? "Game" : "Loading";
     if (!engine.HasScene(first)) {
@@ -118,6 +147,11 @@ int Run(const cp::CommandLine& cl) {
     });
     engine.LoadScene(first);
     int code = app.Run();
+    if (cl.chaos > 0 && !engine.QuitRequested()) {
+        chaos.failure = "the run did not end";
+        cp::ChaosMonkey::PrintSummary(chaos);
+        return 1;
+    }
     return code != 0 ? code : engine.ExitCode();
 }
 

@@ -59,7 +59,7 @@ Round PlayRound(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     engine.LoadScene("Game");
     bool reported = false;
     cp::Alive listener;
-    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) {
+    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, const GM::ReportingGame&) {
         for (cp::PLAYER p : cp::kAllPlayers) r.points += scores.Get(p);
         reported = true;
         r.gameSeconds = engine.scene().clock().time;

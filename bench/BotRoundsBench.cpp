@@ -34,7 +34,7 @@ Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     Round round;
     bool reported = false;
     cp::Alive listener;
-    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) {
+    GM::Instance->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, const GM::ReportingGame&) {
         round.scores = scores;
         reported = true;
     });

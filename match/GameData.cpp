@@ -1,8 +1,14 @@
 #include "match/GameData.h"
 
+#include <limits>
+
 #include "platform/store/Settings.h"
 
 namespace cp {
+
+int32_t GameData::PlusOne(int32_t counter) {
+    return counter == std::numeric_limits<int32_t>::max() ? counter : counter + 1;
+}
 
 void GameData::Load(const Settings& settings) {
     totalGameOpening = settings.GetInt(TOTAL_GAME_OPENING_KEY, 0);

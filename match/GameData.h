@@ -18,6 +18,9 @@ public:
     static inline int32_t isPlayerSharedGame = 0;
     static inline int32_t isPlayerRatedGame = 0;
 
+    // One more, except at the largest value a counter holds, where it stays.
+    static int32_t PlusOne(int32_t counter);
+
     static void Load(const Settings& settings);
     static void Save(Settings& settings);
     // Writes zeros; the values in memory stay.

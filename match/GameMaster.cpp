@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <set>
 #include <utility>
 
+#include "ads/AdsManager_V2.h"
 #include "match/GameData.h"
 #include "match/GameRegistry.h"
 #include "match/IGameMaster.h"
 #include "match/SoundSwitches.h"
-#include "panels/TransitionPanel.h"
-#include "panels/UIMaster.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/base/Log.h"
@@ -26,6 +26,11 @@ namespace {
 constexpr float kDefaultFixedStep = 0.02f;
 constexpr float kPlayingTimeStep = 5;
 constexpr float kResultSeconds = 5;
+// The curtain slides shut over its usual 0.2 s; the game is swapped 1 s after it began to close.
+constexpr float kCurtainClosedAfter = 1;
+constexpr float kCreateAfterSwap = 0.2f;
+constexpr float kCurtainOpening = 0.5f;
+constexpr float kAdRequestDelay = 0.3f;
 constexpr const char* kTrophyNames[] = {"EASY_3",   "EASY_5", "EASY_7", "MEDIUM_3", "MEDIUM_5",
                                         "MEDIUM_7", "HARD_3", "HARD_5", "HARD_7"};
 }  // namespace
@@ -68,26 +73,34 @@ void GameMaster::Awake() {
     enableMusic = switches.music;
     enableSound = switches.sound;
     GameData::Load(settings());
-    GameData::totalGameOpening += 1;
+    GameData::totalGameOpening = GameData::PlusOne(GameData::totalGameOpening);
+    LendSwitchesToMenuAudio();
+}
+
+// The menu player asks the match's switches before it plays; it never reaches up for them.
+void GameMaster::LendSwitchesToMenuAudio() {
+    AudioMaster* audio = AudioMaster::Instance;
+    if (!audio) return;
+    Handle<GameMaster> self(this);
+    audio->soundOn = [self] { return self && self->enableSound; };
+    audio->musicOn = [self] { return !self || self->enableMusic; };
+    audio->menuMusicAtStart = [self] { return !(self && self->isTesting); };
 }
 
 void GameMaster::Start() {
-    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
     engine().device().KeepAwake(true);
     if (!mainCam) mainCam = scene().MainCamera();
     LoadTrophyData();
-    UIMaster* ui = UIMaster::Instance;
-    if (!isTesting) {
-        debugText.clear();
-        if (ui) ui->ShowPanel(UIMaster::PANEL::HOME_MENU);
-        CheckAndShowPrivacyPolicyDialog();
-    } else {
-        if (ui) ui->HideAllPanel();
+    if (isTesting) {
         gameMode = testGameMode;
         playerMode = testPlayerMode;
         totalBOTs = testTotalBots;
         difficultyLevel = testBotLevel;
+    } else {
+        debugText.clear();
     }
+    onStarted();
+    if (!isTesting) CheckAndShowPrivacyPolicyDialog();
 }
 
 void GameMaster::Update() {
@@ -177,6 +190,7 @@ Vec2 GameMaster::GetScreenBound() const {
 // ---------------------------------------------------------------- driver
 
 void GameMaster::SetGameListToPlay(const std::vector<GAME_NAME>& selectedButtonGames) {
+    BeginMatch();
     selectedGameList.clear();
     ResetAllScores();
     for (GAME_NAME g : selectedButtonGames) selectedGameList.push_back(g);
@@ -189,30 +203,35 @@ void GameMaster::PlayGames(int32_t index) {
     Log::Info(" --------------------------- PlayGames(int index) :" + std::to_string(index));
     Log::Info(" selectedGameList.Count :" + std::to_string(selectedGameList.size()));
     Log::Info(" totalBots  = " + std::to_string(totalBOTs));
-    UIMaster* ui = UIMaster::Instance;
     if (index >= 0 && index < int32_t(selectedGameList.size())) {
-        if (ui) ui->HideAllPanel();
+        onGameStarting();
         InitiateGame(selectedGameList[index]);
-    } else if (ui) {
-        ui->ShowPanel(UIMaster::PANEL::END_MATCH);
+    } else {
+        onMatchOver("");
     }
+}
+
+// A new match: whatever the last one still had pending is dropped.
+void GameMaster::BeginMatch() { ++matchSerial_; }
+
+// A step of the current match, dropped if the match has been left or replaced by then.
+void GameMaster::After(float seconds, std::function<void()> step) {
+    delayExecuter.Execute(seconds, [this, serial = matchSerial_, step = std::move(step)](const DelayExecuter::Parameters&) {
+        if (serial == matchSerial_) step();
+    });
 }
 
 void GameMaster::InitiateGame(GAME_NAME game) {
     Log::Info(std::string("InitiateGame :") + GameNameText(game));
     scene().physics().SetGravity({0, -9.81f});
     // A game destroyed in its slow motion must not leave the next one slow.
-    scene().clock().timeScale = 1;
-    scene().clock().fixedDeltaTime = kDefaultFixedStep;
+    ResumeGames();
     if (Camera* cam = mainCam.Get()) cam->orthographicSize = 5;
-    auto afterClose = [this, game] {
+    onCurtainWanted(true, kCurtainClosedAfter);
+    After(kCurtainClosedAfter, [this, game] {
         DestroyCurrentGame();
-        Invoke(0.2f, [this, game] { CreateGameInstance(game); });
-    };
-    if (TransitionPanel::Instance)
-        TransitionPanel::Instance->FadeIn(afterClose, 1);
-    else
-        Invoke(1, afterClose);
+        After(kCreateAfterSwap, [this, game] { CreateGameInstance(game); });
+    });
 }
 
 void GameMaster::CreateGameInstance(GAME_NAME game) {
@@ -220,17 +239,18 @@ void GameMaster::CreateGameInstance(GAME_NAME game) {
     if (!t) {
         Log::Error(std::string("InitiateGame : no template for ") + GameNameText(game));
         if (gameMode == GAME_MODE::TOURNAMENT) RequestPlayNextGame();
-        else if (UIMaster::Instance) UIMaster::Instance->ShowPanel(UIMaster::PANEL::END_MATCH);
+        else onMatchOver("");
         return;
     }
     roundReported_ = false;
+    activeGame_ = game;
     Object* holder = gameHolderTrans.Get();
     Object* instance = scene().Instantiate(*t);
     instance->name = std::string(GameNameText(game)) + "_" + std::to_string(currGameIndex);
     if (holder) instance->SetParent(holder, true);
     activeGameTrans = instance;
     if (auto* game = instance->GetComponent<IGameMaster>()) game->BindRound(MakeRoundContext());
-    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut(0.5f);
+    onCurtainWanted(false, kCurtainOpening);
 }
 
 RoundContext GameMaster::MakeRoundContext() {
@@ -265,13 +285,15 @@ RoundContext GameMaster::MakeRoundContext() {
 }
 
 void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreList) {
-    onRoundReported(sortedPlayerScoreList, !roundReported_);
+    onRoundReported(sortedPlayerScoreList, ReportingGame{activeGame_, activeGameTrans});
     if (roundReported_) {
         Log::Error("GameMaster => HandleEndRoundEvent => the game reported its round twice; ignored");
         return;
     }
     roundReported_ = true;
-    Invoke(0.3f, [this] { onRoundEndAdRequest(); });
+    After(kAdRequestDelay, [] {
+        if (AdsManager_V2* ads = AdsManager_V2::Instance()) ads->ShowInterstitialAds("");
+    });
 
     int32_t highest = 0;
     for (auto& [seat, value] : sortedPlayerScoreList) {
@@ -287,16 +309,15 @@ void GameMaster::HandleEndRoundEvent(const PlayerScoreList& sortedPlayerScoreLis
         }
     }
     std::vector<PLAYER> winners;
-    UIMaster* ui = UIMaster::Instance;
-    if (atHighest == GetTotalJoinedPlayers()) {
+    bool tie = atHighest == GetTotalJoinedPlayers();
+    if (tie) {
         Log::Info("TIE....");
-        if (ui) ui->ShowPanel(UIMaster::PANEL::TIE);
     } else {
         Log::Info("Has winner....");
         winners = DecideWinners(sortedPlayerScoreList, highest);
-        if (ui) ui->ShowWinners(winners);
     }
-    resultStep_ = Invoke(kResultSeconds, [this, winners] { AfterResultShown(winners); });
+    onWinnersDecided(winners, tie);
+    After(kResultSeconds, [this, winners] { AfterResultShown(winners); });
 }
 
 std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int32_t highest) {
@@ -315,22 +336,21 @@ std::vector<PLAYER> GameMaster::DecideWinners(const PlayerScoreList& scores, int
 }
 
 void GameMaster::AfterResultShown(std::vector<PLAYER> winners) {
-    UIMaster* ui = UIMaster::Instance;
     if (gameMode == GAME_MODE::FLASH) {
-        if (ui) ui->ShowEndMatch(MatchResultLine(winners));
+        onMatchOver(MatchResultLine(winners));
         return;
     }
-    auto next = [this, winners] {
-        DestroyCurrentGame();
-        AddPlusScoresToTournamentScores(GetRewardedScoreList(winners));
-        RequestPlayNextGame();
+    // Whoever shows the plus-points holds on to this; it runs only while the driver and its match last.
+    std::function<void()> next = [self = Handle<GameMaster>(this), serial = matchSerial_, winners] {
+        if (!self || self->matchSerial_ != serial) return;
+        self->DestroyCurrentGame();
+        self->AddPlusScoresToTournamentScores(self->GetRewardedScoreList(winners));
+        self->RequestPlayNextGame();
     };
-    if (!ui) {
+    if (onPlusScoresWanted.Empty())
         next();
-        return;
-    }
-    ui->HidePanel(UIMaster::PANEL::WINNER);
-    ui->ShowScores(GetRewardedScoreList(winners), next);
+    else
+        onPlusScoresWanted(GetRewardedScoreList(winners), next);
 }
 
 PlayerScoreList GameMaster::GetRewardedScoreList(const std::vector<PLAYER>& winners) const {
@@ -357,6 +377,14 @@ void GameMaster::RequestPlayNextGame() {
     }
 }
 
+// Home: the match stops where it is, and no slow motion or pause of its game stays behind.
+void GameMaster::EndGames() {
+    BeginMatch();
+    DestroyCurrentGame();
+    ResumeGames();
+    onMatchLeft();
+}
+
 void GameMaster::DestroyCurrentGame() {
     try {
         if (Object* holder = gameHolderTrans.Get())
@@ -365,11 +393,6 @@ void GameMaster::DestroyCurrentGame() {
     } catch (const std::exception& e) {
         Log::Error(std::string("DestroyCurrentGame: ") + e.what());
     }
-}
-
-void GameMaster::EndGames() {
-    if (resultStep_) CancelInvoke(std::exchange(resultStep_, 0));
-    DestroyCurrentGame();
 }
 
 void GameMaster::ResetAllScores() {
@@ -384,6 +407,7 @@ void GameMaster::ResumeGames() {
 }
 
 void GameMaster::ReplayGames() {
+    BeginMatch();
     currGameIndex = 0;
     tournamentScores = PlayerScoreList::AllSeats();
     PlayGames(0);
@@ -396,6 +420,7 @@ int32_t GameMaster::GamesOfTrophy(TROPHY trophy) { return 3 + 2 * (int32_t(troph
 GameMaster::DIFFICULTY_LEVEL GameMaster::LevelOfTrophy(TROPHY trophy) { return DIFFICULTY_LEVEL(int32_t(trophy) / 3); }
 
 void GameMaster::HandleTrophyButtonClick(TROPHY trophy) {
+    BeginMatch();
     selectedGameList.clear();
     ResetAllScores();
     if (int32_t(trophy) >= 0 && int32_t(trophy) <= 8) {
@@ -417,11 +442,13 @@ std::vector<GAME_NAME> GameMaster::GetRandomOnePlayerGames(int32_t totalGame) co
     std::vector<GAME_NAME> out;
     if (pool.empty()) return out;
     // Drawn from the run's seeded randomness, so a run replays from its seed.
-    Random& rnd = engine().random();
+    Random& random = engine().random();
     while (int32_t(out.size()) < totalGame) {
         std::vector<std::pair<int, GAME_NAME>> keyed;
-        for (GAME_NAME g : pool) keyed.push_back({rnd.Range(0, 1 << 30), g});
+        for (GAME_NAME g : pool) keyed.push_back({random.Range(0, std::numeric_limits<int>::max()), g});
         std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        // A new pass never opens with the game the last one ended on.
+        if (!out.empty() && keyed.size() > 1 && keyed.front().second == out.back()) std::swap(keyed.front(), keyed.back());
         for (auto& [k, g] : keyed)
             if (int32_t(out.size()) < totalGame) out.push_back(g);
     }
@@ -458,7 +485,7 @@ void GameMaster::ShowMedalForPlayers() {
         if (blueFirst) cupLine = std::string(before ? "Cup won again: " : "Cup won: ") + CupText(selectedTrophy);
         SaveTrophyData();
     }
-    if (UIMaster::Instance) UIMaster::Instance->ShowTrophys(ranking, tournamentScores, cupLine);
+    onMedalsWanted(ranking, tournamentScores, cupLine);
 }
 
 std::string GameMaster::CupText(TROPHY trophy) {
@@ -530,14 +557,7 @@ void GameMaster::DeleteAllSavedData() {
     settings().DeleteAll();
 }
 
-void GameMaster::CheckAndShowPrivacyPolicyDialog() {
-    UIMaster* ui = UIMaster::Instance;
-    if (!ui) return;
-    if (!settings().HasKey("GDPR"))
-        ui->ShowPrivacyPolicyPanel();
-    else
-        ui->HidePrivacyPolicyPanel();
-}
+void GameMaster::CheckAndShowPrivacyPolicyDialog() { onPrivacyDialogWanted(!settings().HasKey("GDPR")); }
 
 void GameMaster::PlayMenuSound(const std::string& name) {
     if (AudioMaster::Instance) AudioMaster::Instance->PlaySound(name);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/base/Event.h"
 #include "platform/core/Object.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -69,10 +71,34 @@ public:
     // The panels' side of every round (overlay camera, pause control); set by the panels.
     RoundUi roundUi;
     Event<> onForceEndRound;
-    // Raised 0.3 s after each round's end; the ad scheduler listens.
-    Event<> onRoundEndAdRequest;
-    // Every report a game makes, and whether the driver took it (a second one is refused).
-    Event<const PlayerScoreList&, bool> onRoundReported;
+
+    // --- what the driver announces; the panels show it
+    // Who reported a round: the game being played and its instance.
+    struct ReportingGame {
+        GAME_NAME game = GAME_NAME::PONG;
+        Handle<Object> instance;
+    };
+    // Every report a game makes through HandleEndRoundEvent, a refused second one included.
+    Event<const PlayerScoreList&, const ReportingGame&> onRoundReported;
+    // The first frame is done: the curtain may open, and the menus come (none while testing).
+    Event<> onStarted;
+    // The privacy dialog is wanted (true) or not (false).
+    Event<bool> onPrivacyDialogWanted;
+    // A game of the match is about to be made: the menus go.
+    Event<> onGameStarting;
+    // The curtain closes (true) or opens (false), sliding for that many seconds.
+    Event<bool, float> onCurtainWanted;
+    // The round's result: its winners, or a tie.
+    Event<const std::vector<PLAYER>&, bool> onWinnersDecided;
+    // A tournament round's plus-points are to be shown; the match goes on with `then` once they
+    // have been (at once when nobody shows them).
+    Event<const PlayerScoreList&, const std::function<void()>&> onPlusScoresWanted;
+    // The match is over: the end-of-match panel with who won.
+    Event<const std::string&> onMatchOver;
+    // The tournament is over: the ranking with its medals, each seat's points and the cup line.
+    Event<const RankingDict&, const PlayerScoreList&, const std::string&> onMedalsWanted;
+    // The player left the match for the home menu; nothing of it goes on.
+    Event<> onMatchLeft;
 
     // --- trophies
     TROPHY selectedTrophy = TROPHY::EASY_3;
@@ -148,16 +174,22 @@ public:
 private:
     Settings& settings() const;
     SaveStore& saveStore() const;
+    void LendSwitchesToMenuAudio();
+    void BeginMatch();
+    void After(float seconds, std::function<void()> step);
     void CreateGameInstance(GAME_NAME game);
     std::vector<PLAYER> DecideWinners(const PlayerScoreList& scores, int32_t highest);
     void AfterResultShown(std::vector<PLAYER> winners);
     void PlayMenuSound(const std::string& name);
     void StopMenuMusic();
 
+    DelayExecuter delayExecuter{this};
     float playingTimeTimer_ = 0;
     // A game hands its scores over once; a second report from the same instance is dropped.
     bool roundReported_ = false;
-    TimerId resultStep_ = 0;
+    GAME_NAME activeGame_ = GAME_NAME::PONG;
+    // Counts matches begun and left: a step of a match that has since ended is dropped.
+    uint64_t matchSerial_ = 0;
 };
 
 const char* GameModeText(GameMaster::GAME_MODE m);

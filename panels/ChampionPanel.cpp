@@ -42,7 +42,7 @@ void ChampionPanel::ShowTrophy(PLAYER player, GameMaster::TOURNAMENT_RANKING ran
     badge->SetLocalScale(1);
     Tweens::Pulse(badge, 1.1f, 0.2f, 4);
     Handle<Object> hb(badge);
-    Invoke(0.2f, [hb, rank] {
+    delayExecuter.Execute(0.2f, [hb, rank](const DelayExecuter::Parameters&) {
         if (auto* medals = ComponentOf<MedalsUI>(hb)) medals->ShowMedal(rank);
     });
     if (AudioMaster::Instance) AudioMaster::Instance->PlaySound("horn");

@@ -4,6 +4,7 @@
 #include "match/GameMaster.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "services/DelayExecuter.h"
 #include "platform/overlay/Label.h"
 
 namespace cp {
@@ -25,6 +26,9 @@ public:
     void ShowHomeButton();
     void OnHomePressed();
     Object* TrophyOf(PLAYER p) const;
+
+private:
+    DelayExecuter delayExecuter{this};
 };
 
 }  // namespace cp

@@ -123,7 +123,7 @@ void HomeMenuPanel::OnEnable() {
     ShowSecretSetting(false);
     PanelKit::Show(promotePanelTrans, false);
     if (!PromotionFollowed() && !links.promotedGame.empty()) {
-        Invoke(2, [this] { ShowPromotePanel(); });
+        delayExecuter.Execute(2, [this](const DelayExecuter::Parameters&) { ShowPromotePanel(); });
         slides_.Restart(gamePromoteImage.Get(), gamePromoteSprites);
     }
     AskForRatingWhenDue();
@@ -175,14 +175,15 @@ void HomeMenuPanel::OpenUrl(const std::string& url) {
     if (!url.empty()) engine().device().OpenUrl(url);
 }
 
-// Once a run, back on the home menu, when the statistics say a rating may be asked for.
+// Once a run, a moment after the home menu came back, when the statistics say a
+// rating may be asked for. Leaving the menu before then asks another time.
 void HomeMenuPanel::AskForRatingWhenDue() {
     GameMaster* gm = GameMaster::Instance;
     UIMaster* ui = UIMaster::Instance;
     if (ratingAsked_ || !gm || !ui || !gm->IsThisTimeToShowRateUsPanel()) return;
     if (ui->privacyPanelTrans && ui->privacyPanelTrans->ActiveSelf()) return;
-    ratingAsked_ = true;
-    Invoke(1, [] {
+    delayExecuter.Execute(1, [this](const DelayExecuter::Parameters&) {
+        ratingAsked_ = true;
         if (UIMaster::Instance) UIMaster::Instance->ShowRateUsPanel();
     });
 }

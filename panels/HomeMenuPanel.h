@@ -11,6 +11,7 @@
 #include "platform/draw/Picture.h"
 #include "panels/SlideShow.h"
 #include "platform/tween/TweenHandle.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -59,6 +60,7 @@ private:
     void OnDeletePressed();
     void ShowSecretSetting(bool on);
 
+    DelayExecuter delayExecuter{this};
     std::vector<TweenHandle> pulses_;
     SlideShow slides_;
     Vec2 promoteHome_;

@@ -25,14 +25,16 @@ void NoticeToast::Show(const std::string& message) {
     if (Label* l = text.Get()) l->text = message;
     p->SetActive(true);
     Tweens::GrowIn(p, 0.25f).SetRealTime();
-    CancelInvoke(hide_);
-    Handle<Object> h(p);
-    hide_ = Invoke(kSeconds, [this, h] {
-        if (!h) return;
-        scene().tweens().Scale(h.Get(), 0.0f, 0.2f).SetRealTime().OnComplete(*this, [h] {
-            if (h) h->SetActive(false);
-        });
-    }, true);
+    StopRoutine(hide_);
+    hide_ = StartRoutine(HideLater(p));
+}
+
+Routine NoticeToast::HideLater(Handle<Object> shown) {
+    co_await WaitSecondsRealtime(kSeconds);
+    if (!shown) co_return;
+    scene().tweens().Scale(shown.Get(), 0.0f, 0.2f).SetRealTime().OnComplete(*this, [shown] {
+        if (shown) shown->SetActive(false);
+    });
 }
 
 }  // namespace cp

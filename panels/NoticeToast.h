@@ -22,9 +22,12 @@ public:
     void Show(const std::string& message);
 
 private:
+    // On real time: a notice may come while a game is paused.
+    Routine HideLater(Handle<Object> shown);
+
     DeviceServices* device_ = nullptr;
     Event<const std::string&>::Token token_ = 0;
-    TimerId hide_ = 0;
+    RoutineId hide_ = 0;
 };
 
 }  // namespace cp

@@ -23,14 +23,9 @@ void PauseControlPanel::ApplyPosition() {
     Object* button = pauseButton.Get();
     if (!button || !placed_) return;
     bool right = position == POSITION::RIGHT;
-    // Laid out: pinned to the edge's middle by its own edge, 10 units in.
-    if (auto* rt = button->GetComponent<RectTransform>()) {
-        rt->SetAnchor(right ? Vec2{1, 0.5f} : Vec2{0.5f, 1});
-        button->SetLocalPosition(right ? Vec2{-kEdgeGap, 0} : Vec2{0, -kEdgeGap});
-        return;
-    }
-    // A bare point: overlay units from the centre of a 1920x1080 overlay, 10 in from the edge.
-    button->SetLocalPosition(right ? Vec2{960 - kEdgeGap, 0} : Vec2{0, 540 - kEdgeGap});
+    // Pinned to the edge's middle by its own edge, 10 units in.
+    if (auto* rt = button->GetComponent<RectTransform>()) rt->SetAnchor(right ? Vec2{1, 0.5f} : Vec2{0.5f, 1});
+    button->SetLocalPosition(right ? Vec2{-kEdgeGap, 0} : Vec2{0, -kEdgeGap});
 }
 
 void PauseControlPanel::OnPausePressed() {

@@ -39,7 +39,7 @@ void PlusScorePanel::ShowScore(PLAYER player, int32_t plusScore) {
         Tweens::Pulse(badge, 1.1f, 0.2f, 4);
     }
     Handle<Object> badgeHandle(badge);
-    Invoke(1.0f, [this, player, plusScore, before, badgeHandle] {
+    delayExecuter.Execute(1.0f, [this, player, plusScore, before, badgeHandle](const DelayExecuter::Parameters&) {
         plusText = std::string(1, '+').append(std::to_string(plusScore));
         shownScore[int(player)] = before + plusScore;
         Write(badgeHandle.Get(), std::to_string(before + plusScore));
@@ -70,7 +70,7 @@ void PlusScorePanel::FlyPlus(Object* plus, Object* badge, PLAYER player) {
     tweens.Move(plus, start + flight, 0.5f);
     tweens.Scale(plus, 1.2f, 0.5f);
     Handle<Object> h(plus);
-    Invoke(1.5f, [h] {
+    delayExecuter.Execute(1.5f, [h](const DelayExecuter::Parameters&) {
         if (h) h->SetLocalScale(0);
     });
 }

@@ -4,6 +4,7 @@
 #include "match/Player.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -26,6 +27,7 @@ private:
     void FlyPlus(Object* plus, Object* badge, PLAYER player);
     // Writes into the label inside a part, when it has one.
     static void Write(Object* part, const std::string& text);
+    DelayExecuter delayExecuter{this};
 };
 
 }  // namespace cp

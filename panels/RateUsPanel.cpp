@@ -45,7 +45,7 @@ void RateUsPanel::HintWithHand() {
         .Append(tweens.MoveLocal(h, {120, -40}, 0.5f))
         .SetLoops(2);
     Handle<Object> hh(h);
-    Invoke(2, [hh] {
+    delayExecuter.Execute(2, [hh](const DelayExecuter::Parameters&) {
         if (hh) hh->SetActive(false);
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/overlay/Button.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -30,6 +31,7 @@ private:
     std::array<Handle<Button>*, kStars> Stars();
     std::array<Handle<Object>*, kStars> ColorStars();
     void HintWithHand();
+    DelayExecuter delayExecuter{this};
 };
 
 }  // namespace cp

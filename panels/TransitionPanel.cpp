@@ -20,8 +20,8 @@ void TransitionPanel::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void TransitionPanel::FadeIn(std::function<void()> cb, float time) {
-    callback = std::move(cb);
+void TransitionPanel::FadeIn(const Alive& owner, std::function<void()> cb, float time) {
+    callback = OwnedCall<>(owner, std::move(cb));
     timer = time;
     Slide(0, defaultFadeTime);
     SetBlocking(true);
@@ -75,9 +75,9 @@ void TransitionPanel::Update() {
     timer -= time().deltaTime;
     if (timer <= 0) {
         enable = false;
-        auto cb = std::move(callback);
-        callback = nullptr;
-        if (cb) cb();
+        OwnedCall<> cb = std::move(callback);
+        callback = {};
+        cb();
     }
 }
 

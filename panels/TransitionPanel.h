@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/base/OwnedCall.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -15,7 +16,7 @@ public:
     static constexpr float kOpenOffset = 3000;  // overlay units each half slides out
 
     Handle<Object> leftImage, rightImage, shield;
-    std::function<void()> callback;
+    OwnedCall<> callback;
     float timer = 0;
     bool enable = false;
 
@@ -23,8 +24,9 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    void FadeIn(std::function<void()> cb, float time);
-    void FadeIn(std::function<void()> cb) { FadeIn(std::move(cb), defaultFadeTime); }
+    // Closes, then calls back once it has been shut `time` seconds, unless `owner` is gone by then.
+    void FadeIn(const Alive& owner, std::function<void()> cb, float time);
+    void FadeIn(const Alive& owner, std::function<void()> cb) { FadeIn(owner, std::move(cb), defaultFadeTime); }
     void FadeIn(float time);
     void FadeIn() { FadeIn(defaultFadeTime); }
     void Block();

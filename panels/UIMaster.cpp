@@ -5,6 +5,7 @@
 #include "panels/PanelKit.h"
 #include "panels/PauseControlPanel.h"
 #include "panels/PlusScorePanel.h"
+#include "panels/TransitionPanel.h"
 #include "panels/WinnerPanel.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
@@ -17,10 +18,7 @@ namespace cp {
 
 void UIMaster::Awake() { Instance = this; }
 
-void UIMaster::Start() {
-    if (GameMaster* gm = GameMaster::Instance) gm->roundUi = MakeRoundUi();
-    ShowPanel(PANEL::HOME_MENU);
-}
+void UIMaster::Start() { ShowPanel(PANEL::HOME_MENU); }
 
 RoundUi UIMaster::MakeRoundUi() {
     RoundUi out;
@@ -41,6 +39,66 @@ RoundUi UIMaster::MakeRoundUi() {
         self->ShowPanel(PANEL::GAME_SELECTION);
     };
     return out;
+}
+
+// Each reaction belongs to this panel manager and goes with it.
+void UIMaster::Follow(GameMaster& driver) {
+    auto mine = [this](auto react) {
+        return [this, react](auto&&... args) { (this->*react)(args...); };
+    };
+    driver.roundUi = MakeRoundUi();
+    driver.onStarted.Add(*this, mine(&UIMaster::OnDriverStarted));
+    driver.onPrivacyDialogWanted.Add(*this, mine(&UIMaster::ShowPrivacyDialog));
+    driver.onGameStarting.Add(*this, mine(&UIMaster::HideAllPanel));
+    driver.onCurtainWanted.Add(*this, [](bool close, float seconds) { MoveCurtain(close, seconds); });
+    driver.onWinnersDecided.Add(*this, mine(&UIMaster::ShowRoundResult));
+    driver.onPlusScoresWanted.Add(*this, mine(&UIMaster::ShowPlusScores));
+    driver.onMatchOver.Add(*this, mine(&UIMaster::ShowEndMatch));
+    driver.onMedalsWanted.Add(*this, mine(&UIMaster::ShowTrophys));
+    driver.onMatchLeft.Add(*this, mine(&UIMaster::OnMatchLeft));
+}
+
+void UIMaster::OnDriverStarted() {
+    if (TransitionPanel::Instance) TransitionPanel::Instance->FadeOut();
+    if (GameMaster::Instance && GameMaster::Instance->isTesting)
+        HideAllPanel();
+    else
+        ShowPanel(PANEL::HOME_MENU);
+}
+
+void UIMaster::ShowPrivacyDialog(bool wanted) {
+    if (wanted)
+        ShowPrivacyPolicyPanel();
+    else
+        HidePrivacyPolicyPanel();
+}
+
+// The curtain's slide in; the driver times the swap behind it.
+void UIMaster::MoveCurtain(bool close, float seconds) {
+    TransitionPanel* curtain = TransitionPanel::Instance;
+    if (!curtain) return;
+    if (close)
+        curtain->FadeIn();
+    else
+        curtain->FadeOut(seconds);
+}
+
+void UIMaster::ShowRoundResult(const std::vector<PLAYER>& winners, bool tie) {
+    if (tie)
+        ShowPanel(PANEL::TIE);
+    else
+        ShowWinners(winners);
+}
+
+void UIMaster::ShowPlusScores(const PlayerScoreList& plusScores, const std::function<void()>& then) {
+    HidePanel(PANEL::WINNER);
+    ShowScores(plusScores, then);
+}
+
+// The plus-points of a match the player has left are not counted out behind the home menu.
+void UIMaster::OnMatchLeft() {
+    StopRoutine(plusScores_);
+    plusScores_ = 0;
 }
 
 void UIMaster::OnDestroy() {
@@ -135,7 +193,7 @@ void UIMaster::ShowScores(const PlayerScoreList& plusScores, std::function<void(
     ShowPanel(PANEL::PLUS_SCORE);
     if (auto* ps = ComponentOf<PlusScorePanel>(plusScorePanelTrans)) ps->HideAll();
     if (GameMaster::Instance) GameMaster::Instance->DestroyCurrentGame();
-    StartRoutine(PlusScoreSequence(plusScores, std::move(callback)));
+    plusScores_ = StartRoutine(PlusScoreSequence(plusScores, std::move(callback)));
 }
 
 Routine UIMaster::PlusScoreSequence(PlayerScoreList plusScores, std::function<void()> callback) {
@@ -155,7 +213,7 @@ void UIMaster::ShowTrophys(const GameMaster::RankingDict& rankingDict, const Pla
     SetOn(plusScorePanelTrans, false);
     SetOn(championPanelTrans, true);
     if (auto* cp = ComponentOf<ChampionPanel>(championPanelTrans)) cp->SetSummary(cupLine);
-    Invoke(0.4f, [this, rankingDict, totals] {
+    delayExecuter.Execute(0.4f, [this, rankingDict, totals](const DelayExecuter::Parameters&) {
         auto* cp = ComponentOf<ChampionPanel>(championPanelTrans);
         if (cp) cp->HideAll();
         for (auto& [seat, rank] : rankingDict) {

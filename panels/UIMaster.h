@@ -6,6 +6,7 @@
 #include "match/GameMaster.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -38,6 +39,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The panels follow what the driver announces; the scene's builder links the two.
+    void Follow(GameMaster& driver);
+
     void HideAllPanel();
     void ShowPanel(PANEL panel);
     void HidePanel(PANEL panel);
@@ -66,9 +70,19 @@ public:
 
 private:
     RoundUi MakeRoundUi();
+    void OnDriverStarted();
+    void ShowPrivacyDialog(bool wanted);
+    void ShowRoundResult(const std::vector<PLAYER>& winners, bool tie);
+    void ShowPlusScores(const PlayerScoreList& plusScores, const std::function<void()>& then);
+    void OnMatchLeft();
+    static void MoveCurtain(bool close, float seconds);
+
     static void SetOn(const Handle<Object>& panel, bool on);
     Routine PlusScoreSequence(PlayerScoreList plusScores, std::function<void()> callback);
     Routine ZoomInOut(Handle<Object> target, int32_t loop);
+
+    DelayExecuter delayExecuter{this};
+    RoutineId plusScores_ = 0;
 };
 
 }  // namespace cp

@@ -10,7 +10,7 @@ void ShakeTransform::StartShake(float time, float amount) {
     shakeAmount = amount;
     enaShake = true;
     // The shake removes itself afterwards, as a one-off effect.
-    Invoke(2, [this] { object().RemoveComponent(this); });
+    delayExecuter.Execute(2, [this](const DelayExecuter::Parameters&) { object().RemoveComponent(this); });
 }
 
 void ShakeTransform::Update() {

@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/base/Vec2.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -20,6 +21,7 @@ public:
 
 private:
     Vec2 originalPos_;
+    DelayExecuter delayExecuter{this};
 };
 
 }  // namespace cp

@@ -144,14 +144,14 @@ TEST_F(BouncyTankTest, ForcedEndsCountOnlyWhilePlayingAndTheRoundReportsOnce) {
     EXPECT_EQ(game->gameState, GS::PREPARE);
     SkipToPlay();
     Seconds(5);
-    EXPECT_EQ(RoundsReported(), 0);
+    EXPECT_EQ(reports, 0);
 
     gm->ForceEndRound();
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     gm->ForceEndRound();
     Seconds(70);
-    EXPECT_EQ(RoundsReported(), 1);
-    EXPECT_EQ(DoubleReports(), 0);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(repeatedReports, 0);
     EXPECT_EQ(static_cast<RecordingDeviceServices&>(engine.device()).vibrations, std::vector<int>{-1});
     // Each end plays the victory clip twice: once for the sub-round, once for the round.
     EXPECT_EQ(audio().CountPlayed("victory"), 2);
@@ -180,5 +180,5 @@ TEST_F(BouncyTankTest, AGoneGameNoLongerHearsTheForcedEnd) {
     Frames(2);
     EXPECT_EQ(BouncyTankGameMaster::Instance, nullptr);
     gm->ForceEndRound();
-    EXPECT_EQ(RoundsReported(), 0);
+    EXPECT_EQ(reports, 0);
 }

@@ -84,8 +84,8 @@ protected:
         game = CarRacingGameMaster::Instance;
         for (int i = 0; i < 600 && game->gameState != GS::PLAYING; ++i) Frames(1);
         int frames = 0;
-        for (; frames < 60 * 300 && Reports() == 0; ++frames) Frames(1);
-        return Reports() ? float(frames) / 60 : 0;
+        for (; frames < 60 * 300 && ReportedSeatLines() == 0; ++frames) Frames(1);
+        return ReportedSeatLines() ? float(frames) / 60 : 0;
     }
 };
 
@@ -122,8 +122,8 @@ TEST_F(CarRacingTest, AWholeRaceThroughTheDriverWithBots) {
     for (auto& h : game->livePlayers) EXPECT_EQ(h->state, CS::PLAY);
 
     // The person never touches the stick: the bots race to the end.
-    for (int i = 0; i < 60 * 200 && Reports() == 0; ++i) Frames(1);
-    ASSERT_EQ(Reports(), 4);
+    for (int i = 0; i < 60 * 200 && ReportedSeatLines() == 0; ++i) Frames(1);
+    ASSERT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(LapDisplay(), "L 7/7");
     EXPECT_EQ(game->topLapCountText->text, "L 7/7");
@@ -202,7 +202,7 @@ TEST_F(CarRacingTest, TheRaceEndsAtTheLeadersLastLapAndLaterLapsChangeNothing) {
     for (int lap = 0; lap < 6; ++lap) Lap(red);
     EXPECT_EQ(LapDisplay(), "L 7/7");
     EXPECT_EQ(game->gameState, GS::PLAYING) << "the last lap is on";
-    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(ReportedSeatLines(), 0);
     // Three seats on equal laps rank BLUE, YELLOW, GREEN.
     for (P p : {P::GREEN, P::YELLOW, P::BLUE}) {
         Pass(CarOf(p), 0);
@@ -212,7 +212,7 @@ TEST_F(CarRacingTest, TheRaceEndsAtTheLeadersLastLapAndLaterLapsChangeNothing) {
     Lap(red);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(LapDisplay(), "L 7/7");
-    ASSERT_EQ(Reports(), 4);
+    ASSERT_EQ(ReportedSeatLines(), 4);
     std::vector<std::string> order;
     for (const std::string& line : logLines)
         if (line.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0) order.push_back(line);
@@ -225,7 +225,7 @@ TEST_F(CarRacingTest, TheRaceEndsAtTheLeadersLastLapAndLaterLapsChangeNothing) {
     EXPECT_EQ(CarOf(P::GREEN)->score, 3);
     EXPECT_EQ(game->playerScoreList.Get(P::GREEN), 2);
     EXPECT_EQ(LapDisplay(), "L 7/7");
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
 }
 

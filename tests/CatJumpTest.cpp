@@ -78,8 +78,8 @@ TEST_F(CatJumpTest, AWholeRoundThroughTheDriverPutsTheCameraBackAfterwards) {
     EXPECT_TRUE(PauseButtonAtRight());
     EXPECT_EQ(audio().CountPlayed("go"), 1);
 
-    for (int i = 0; i < 60 * 62 && Reports() == 0; ++i) Frames(1);
-    EXPECT_EQ(Reports(), 4);
+    for (int i = 0; i < 60 * 62 && ReportedSeatLines() == 0; ++i) Frames(1);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(game->topTimerText->text, "0");
     EXPECT_EQ(audio().CountPlayed("victory"), 1);

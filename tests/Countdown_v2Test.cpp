@@ -49,3 +49,21 @@ TEST_F(CountdownTest, PauseHoldsTheCount) {
     Seconds(1.1f);
     EXPECT_EQ(called, 1);
 }
+
+// The owner goes while the count runs (a game left mid-countdown): its callback
+// is dropped, whether the owner went early, in the last step or is still being
+// removed in the frame the count ends; the count itself finishes cleanly.
+TEST_F(CountdownTest, TheCallbackOfAnOwnerGoneIsDropped) {
+    for (float goneAfter : {0.1f, 1.9f, 1.99f}) {
+        SCOPED_TRACE(goneAfter);
+        Object* owner = scene().CreateObject("Game");
+        Component* game = owner->AddComponent<Component>();
+        int called = 0;
+        cd->StartCountdown(*game, [&] { ++called; });
+        Seconds(goneAfter);
+        owner->Destroy();
+        Seconds(3);
+        EXPECT_EQ(called, 0);
+        EXPECT_EQ(cd->object().LocalScale().x, 0);
+    }
+}

@@ -213,7 +213,7 @@ TEST_F(CuteBirdTest, NoBirdComesBackAfterTheRoundIsOver) {
     EXPECT_EQ(audio().CountPlayed("fly"), flaps) << "no flap after the end";
     Seconds(2);
     EXPECT_EQ(BirdOf(P::RED), nullptr);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
 }
 
 TEST_F(CuteBirdTest, FullRoundThroughTheDriver) {
@@ -235,7 +235,7 @@ TEST_F(CuteBirdTest, FullRoundThroughTheDriver) {
     Seconds(2.5f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(game->topTimerText->text, "0");
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(device().vibrations.size(), 1u);
     EXPECT_EQ(audio().CountPlayed("victory"), 2) << "at the end of the sub-round and of the round";
     int gems = 0;
@@ -243,7 +243,7 @@ TEST_F(CuteBirdTest, FullRoundThroughTheDriver) {
     EXPECT_GT(gems, 0) << "the bots found some gems";
     Press(P::BLUE);
     Seconds(3);
-    EXPECT_EQ(Reports(), 4) << "once";
+    EXPECT_EQ(ReportedSeatLines(), 4) << "once";
 }
 
 TEST_F(CuteBirdTest, BirdsPassThroughEachOther) {

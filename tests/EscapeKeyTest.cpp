@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MainOverlayFixture.h"
-#include "app/EscapeKey.h"
 #include "panels/TransitionPanel.h"
 
 using namespace cp;
@@ -13,7 +12,6 @@ protected:
         MainOverlayFixture::SetUp();
         Start();
         ui->HidePrivacyPolicyPanel();
-        scene().CreateObject("Esc")->AddComponent<EscapeKey>();
         gm->gameMode = GameMaster::GAME_MODE::FLASH;
         gm->playerMode = GameMaster::PLAYER_MODE::FOUR_PLAYER;
         Frames(1);

@@ -163,10 +163,10 @@ TEST_F(FartyDinoTest, ACactusKillsAndTheRoundEndsTwoSecondsAfterTheLastDeath) {
 
     DinoOf(P::RED)->Die();
     Seconds(1.9f);
-    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(ReportedSeatLines(), 0);
     Seconds(0.2f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => BLUE = 3"), 1);
     EXPECT_EQ(device().vibrations.size(), 1u);
     EXPECT_EQ(audio().CountPlayed("victory"), 1);

@@ -68,7 +68,7 @@ TEST_F(FunGunTest, GuideClosesByItsButtonOrItsTimerAndTheRoundStartsOnce) {
 TEST_F(FunGunTest, AWholeRoundThroughTheDriverReportsOnceWithEverySeat) {
     Seats(PM::ONE_PLAYER, 3, DL::MEDIUM);
     int reports = 0;
-    gm->onRoundReported.Add(listener, [&](const PlayerScoreList& scores, bool) {
+    gm->onRoundReported.Add(listener, [&](const PlayerScoreList& scores, const GameMaster::ReportingGame&) {
         ++reports;
         EXPECT_EQ(scores.size(), 4u);
     });

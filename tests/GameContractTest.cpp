@@ -135,7 +135,7 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     device().vibrations.clear();
 
     std::vector<cp::PlayerScoreList> reports;
-    gm->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, bool) { reports.push_back(scores); });
+    gm->onRoundReported.Add(listener, [&](const cp::PlayerScoreList& scores, const GM::ReportingGame&) { reports.push_back(scores); });
     gm->SetGameListToPlay({c.game});
 
     // Until the game exists: the driver sets the clock up for it.
@@ -150,8 +150,9 @@ TEST_P(GameContractTest, ReportsOnceWithEverySeatWithinItsBoundAndLeavesNothingB
     // The standing layout, a second into play (passing banners may cross the screen later).
     std::string overPause;
     int playingFrames = 0;
-    int limit = int((info->RoundBound() + 1) * 60);
-    for (frame = 0; frame < limit && reports.empty(); ++frame) {
+    // The bound is game time: a slow motion stretches it over more frames.
+    int limit = int((info->RoundBound() + 1) * 60) * 20;
+    for (frame = 0; frame < limit && reports.empty() && scene().clock().time - createdAt <= info->RoundBound(); ++frame) {
         Frames(1);
         pauseSeen = pauseSeen || PauseAtRight();
         auto* playing = gm->activeGameTrans ? gm->activeGameTrans->GetComponent<cp::PartyGameMaster>() : nullptr;

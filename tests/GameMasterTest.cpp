@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -286,6 +288,29 @@ TEST_F(GameMasterTest, RandomOnePlayerGamesAreDistinctRegisteredGames) {
     EXPECT_EQ(gm->GetRandomOnePlayerGames(7).size(), 7u);
 }
 
+// A cup longer than the games built plays them round again: every pass has each
+// game once, no game follows itself, and the seed gives the same cup again.
+TEST_F(GameMasterTest, RepeatingCupNeverPlaysAGameTwiceInARow) {
+    using Pool = std::vector<GAME_NAME>;
+    for (const Pool& built : {Pool{GAME_NAME::PONG, GAME_NAME::HOCKEY_4},
+                              Pool{GAME_NAME::PONG, GAME_NAME::HOCKEY_4, GAME_NAME::MINI_TANK}}) {
+        for (GAME_NAME g : games)
+            if (std::find(built.begin(), built.end(), g) == built.end()) GameRegistry::Unregister(g);
+            else GameRegistry::Register(g, [](Object& root) { root.AddComponent<FakeGame>(); });
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(std::to_string(built.size()) + " games, seed " + std::to_string(seed));
+            engine.random().Seed(seed);
+            std::vector<GAME_NAME> cup = gm->GetRandomOnePlayerGames(7);
+            ASSERT_EQ(cup.size(), 7u);
+            for (size_t i = 1; i < cup.size(); ++i) EXPECT_NE(cup[i], cup[i - 1]) << "at " << i;
+            for (auto pass = cup.begin(); cup.end() - pass >= long(built.size()); pass += long(built.size()))
+                EXPECT_EQ(std::set<GAME_NAME>(pass, pass + long(built.size())).size(), built.size()) << "a pass repeats";
+            engine.random().Seed(seed);
+            EXPECT_EQ(gm->GetRandomOnePlayerGames(7), cup);
+        }
+    }
+}
+
 TEST_F(GameMasterTest, StoredTrophyNamesSkipUnknownEntries) {
     // Written while no driver runs: a driver saves its own list when it goes away.
     engine.RegisterScene("Elsewhere", [](Scene&) {});
@@ -363,13 +388,78 @@ TEST_F(GameMasterTest, SlowMotionLeftByADestroyedGameIsReset) {
     EXPECT_FLOAT_EQ(scene().clock().fixedDeltaTime, 0.02f);
 }
 
-TEST_F(GameMasterTest, SecondReportOfOneInstanceIsIgnored) {
+TEST_F(GameMasterTest, SecondReportOfOneInstanceIsAnnouncedAndIgnored) {
     SetMode(GM::GAME_MODE::TOURNAMENT, GM::PLAYER_MODE::TWO_PLAYER, 0);
     FakeGame::reportsPerInstance = 2;
+    std::vector<std::pair<GAME_NAME, const Object*>> heard;
+    gm->onRoundReported.Add(listener, [&](const PlayerScoreList& scores, const GM::ReportingGame& game) {
+        EXPECT_EQ(scores.Get(P::BLUE), 1);
+        heard.push_back({game.game, game.instance.Get()});
+    });
     PlayRound({{P::BLUE, 1}, {P::RED, 0}, {P::YELLOW, 0}, {P::GREEN, 0}});
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, GAME_NAME::PONG);
+    EXPECT_EQ(heard[0].second, gm->activeGameTrans.Get());
+    EXPECT_EQ(heard[1], heard[0]);
     Seconds(30);
     EXPECT_EQ(gm->tournamentScores.Get(P::BLUE), 2);
     EXPECT_EQ(CountLog("Has winner...."), 1);
+}
+
+// Home ends the match where it is: nothing it still had coming shows up over
+// the home menu, creates a game or counts points.
+TEST_F(GameMasterTest, GoingHomeDropsWhatTheMatchStillHadComing) {
+    const float round = 1.2f + FakeGame::reportAfter;
+    struct Case {
+        const char* when;
+        GM::GAME_MODE mode;
+        float after;
+    } cases[] = {
+        {"curtain closing", GM::GAME_MODE::FLASH, 0.5f},
+        {"game about to be made", GM::GAME_MODE::TOURNAMENT, 1.1f},
+        {"round result shown", GM::GAME_MODE::FLASH, round + 2},
+        {"round result shown", GM::GAME_MODE::TOURNAMENT, round + 2},
+        {"plus-points counted", GM::GAME_MODE::TOURNAMENT, round + 5 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetMode(c.mode, GM::PLAYER_MODE::TWO_PLAYER, 0);
+        FakeGame::nextScores = {{P::BLUE, 3}, {P::RED, 1}, {P::YELLOW, 0}, {P::GREEN, 0}};
+        gm->SetGameListToPlay({GAME_NAME::PONG, GAME_NAME::HOCKEY_4});
+        Seconds(c.after);
+        scene().clock().timeScale = 0.3f;  // a game's slow motion
+        gm->EndGames();
+        ui->ShowPanel(PANEL::HOME_MENU);
+        int created = FakeGame::created, collected = audio().CountPlayed("collect");
+        Seconds(40);
+        EXPECT_TRUE(Shown(PANEL::HOME_MENU));
+        EXPECT_FALSE(gm->activeGameTrans);
+        EXPECT_EQ(FakeGame::created, created);
+        EXPECT_EQ(gm->tournamentScores, PlayerScoreList::AllSeats());
+        EXPECT_EQ(audio().CountPlayed("collect"), collected);
+        EXPECT_FLOAT_EQ(scene().clock().timeScale, 1);
+    }
+}
+
+// A new match started while the last one still had steps coming gets only its own.
+TEST_F(GameMasterTest, ReplayingReplacesWhatThePreviousStartHadComing) {
+    SetMode(GM::GAME_MODE::FLASH, GM::PLAYER_MODE::TWO_PLAYER, 0);
+    gm->SetGameListToPlay({GAME_NAME::PONG});
+    Seconds(0.5f);
+    gm->ReplayGames();
+    Seconds(3);
+    EXPECT_EQ(FakeGame::created, 1);
+    EXPECT_EQ(CountLog("InitiateGame :PONG"), 2);
+}
+
+TEST_F(GameMasterTest, OpeningCountStaysAtItsLargestValue) {
+    GameData::totalGameOpening = std::numeric_limits<int32_t>::max();  // saved as the driver goes
+    Restart();
+    EXPECT_EQ(GameData::totalGameOpening, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(GameData::PlusOne(41), 42);
+    EXPECT_EQ(GameData::PlusOne(-1), 0);
+    Restart();
+    EXPECT_EQ(engine.settings().GetInt(GameData::TOTAL_GAME_OPENING_KEY), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(GameMasterTest, EmptyListOrIndexPastTheEndShowsEndOfMatch) {

@@ -181,13 +181,13 @@ TEST_F(Hockey4Test, AGoalInTheLastFourSecondsEndsOnTime) {
     Seconds(0.4f);
     ASSERT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(game->topTimerText->text, "0");
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(device().vibrations, std::vector<int>{-1});
     Vec2 puckAt = Puck()->Position();
     Seconds(3);
     EXPECT_EQ(game->Buck()->GetState(), Hockey4_Buck::State::STOP) << "no serve after the end";
     EXPECT_NEAR(Puck()->Position().x, puckAt.x, 0.3f);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(Hockey4Test, GoalsOutsidePlayCountNothing) {
@@ -371,7 +371,7 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     EXPECT_EQ(game->gameState, GS::PLAYING);
     Seconds(1.5f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(CountLog("TIE....") + CountLog("Has winner...."), 1);
     EXPECT_EQ(device().vibrations, std::vector<int>{-1});
     EXPECT_FALSE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
@@ -382,7 +382,7 @@ TEST_F(Hockey4Test, FullRoundThroughTheDriver) {
     EXPECT_EQ(Score(P::BLUE), Score(P::YELLOW));
     EXPECT_EQ(Score(P::RED), Score(P::GREEN));
     Seconds(3);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(reports, 1);
 }
 
 // With its partner's seat empty a seat covers the whole half, so no puck lies out of everyone's reach.

@@ -102,10 +102,10 @@ TEST_F(HungrySnakeTest, AWholeRoundThroughTheDriverWithBots) {
     EXPECT_LE(foods + size_t(eaten), 21u);
 
     Seconds(38.5f);
-    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(ReportedSeatLines(), 0);
     Seconds(1.5f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(game->topTimerText->text, "0");
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
     for (auto& h : game->livePlayers) EXPECT_EQ(h->state, SS::READY) << "stopped";

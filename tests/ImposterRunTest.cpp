@@ -179,7 +179,7 @@ TEST_F(ImposterRunTest, TheFirstThroughTheDoorEndsTheRaceWithItsBonus) {
     EXPECT_EQ(game->playerScoreList.Get(P::RED), red->GetScore());
     EXPECT_EQ(red->GetState(), Imposter::State::READY) << "everybody stops";
     EXPECT_FALSE(game->enableAutoRun);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
     float gravity = GravityOf(P::BLUE);
     Press(P::BLUE);
@@ -188,7 +188,7 @@ TEST_F(ImposterRunTest, TheFirstThroughTheDoorEndsTheRaceWithItsBonus) {
     Put(P::RED, 200.4f);
     red->Play();
     Seconds(0.5f);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
 }
 
 TEST_F(ImposterRunTest, ADeathAreaKillsAndTheLastDeathEndsTheRound) {
@@ -203,7 +203,7 @@ TEST_F(ImposterRunTest, ADeathAreaKillsAndTheLastDeathEndsTheRound) {
     Seconds(0.1f);
     EXPECT_EQ(blue->GetState(), Imposter::State::DIED);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
 }
 
 TEST_F(ImposterRunTest, ACoinCountsOnTopOfTheDistance) {
@@ -261,7 +261,7 @@ TEST_F(ImposterRunTest, ARunnerStuckAfterThePaceStoppedEndsTheRoundThreeSecondsL
     EXPECT_EQ(RunnerOf(P::BLUE)->GetState(), Imposter::State::PLAYING);
     Seconds(1.2f);
     EXPECT_EQ(game->gameState, GS::END_ROUND) << "nobody moved on for 3 s";
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(game->playerScoreList.Get(P::BLUE), RunnerOf(P::BLUE)->GetScore());
 }
 

@@ -112,9 +112,8 @@ TEST(IncludeLayers, PlatformSubfoldersFormNoCycleAndIncludeNothingAbove) {
 }
 
 // app > games > panels > match > ads > services > platform: a folder never
-// includes one above it. Holds once the match/panels/services/ads cycles are
-// broken; drop DISABLED_ then.
-TEST(IncludeLayersTopLevel, DISABLED_EachFolderIncludesOnlyTheOnesBelowIt) {
+// includes one above it.
+TEST(IncludeLayersTopLevel, EachFolderIncludesOnlyTheOnesBelowIt) {
     std::vector<std::string> upwards;
     for (const std::string& layer : kLayers)
         for (const Include& inc : IncludesUnder(layer)) {

@@ -24,10 +24,10 @@ protected:
     KnifeShooterTest() : PartyGameFixture(GAME_NAME::KNIFE_SHOOTER, BuildKnifeShooterTemplate) {}
 
     KnifeShooterGameMaster* game = nullptr;
-    std::vector<PlayerScoreList> reports;
+    std::vector<PlayerScoreList> scoreLists;
 
     void CreateInCountdown(const std::array<std::optional<DL>, 4>& botLevels = {}) {
-        gm->onRoundReported.Add(listener, [this](const PlayerScoreList& s, bool) { reports.push_back(s); });
+        gm->onRoundReported.Add(listener, [this](const PlayerScoreList& s, const GM::ReportingGame&) { scoreLists.push_back(s); });
         Create(botLevels);
         game = KnifeShooterGameMaster::Instance;
         ASSERT_NE(game, nullptr);
@@ -182,16 +182,16 @@ TEST_F(KnifeShooterTest, AllOutEndsTheRoundOnceTheLastKnifeHasLanded) {
         EXPECT_EQ(Shooter(P::BLUE)->state, SState::STOP) << "out as its last knife leaves";
         EXPECT_TRUE(game->KnivesInFlight());
         EXPECT_EQ(game->gameState, GS::PLAYING) << "the round waits for the knife";
-        EXPECT_TRUE(reports.empty());
+        EXPECT_TRUE(scoreLists.empty());
         Seconds(0.5f);
     }
     ASSERT_EQ(game->gameState, GS::END_ROUND);
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(scoreLists.size(), 1u);
     EXPECT_EQ(Shooter(P::BLUE)->GetScore(), 5);
     EXPECT_EQ(game->SeatOf(P::BLUE).scoreText->text, "5");
-    EXPECT_EQ(reports[0].Get(P::BLUE), 5) << "what the seat shows is what is reported";
+    EXPECT_EQ(scoreLists[0].Get(P::BLUE), 5) << "what the seat shows is what is reported";
     EXPECT_LT(scene().clock().time, 15) << "well before the clock";
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
 }
 
 // A knife that lands nowhere (here the log is gone) holds the end up only for a short grace.
@@ -212,7 +212,7 @@ TEST_F(KnifeShooterTest, AKnifeThatNeverLandsHoldsTheEndUpOnlyBriefly) {
     EXPECT_EQ(game->gameState, GS::PLAYING) << "still waiting for it";
     Seconds(0.4f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(scoreLists.size(), 1u);
 }
 
 // The bot's own knife stuck just beside its line keeps it waiting while there is time, not at the end.
@@ -247,8 +247,8 @@ TEST_F(KnifeShooterTest, AKnifeStillFlyingAtTheWhistleCountsForNothing) {
     Key(ButtonKey(P::BLUE), false);
     Seconds(0.5f);
     ASSERT_EQ(game->gameState, GS::END_ROUND);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].Get(P::BLUE), 0);
+    ASSERT_EQ(scoreLists.size(), 1u);
+    EXPECT_EQ(scoreLists[0].Get(P::BLUE), 0);
     EXPECT_EQ(game->SeatOf(P::BLUE).scoreText->text, "0") << "it glanced off after the whistle";
     EXPECT_TRUE(StuckKnives().empty());
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
@@ -271,14 +271,14 @@ protected:
         AllBots(level);
         gm->gameMode = GameMaster::GAME_MODE::TOURNAMENT;  // the level as chosen, not drawn
         engine.random().Seed(seed);
-        reports.clear();
+        scoreLists.clear();
         CreateInCountdown();
         double began = scene().clock().time;
-        for (int i = 0; i < 40 * 30 && reports.empty(); ++i) Frames(1, 1.0f / 30);
+        for (int i = 0; i < 40 * 30 && scoreLists.empty(); ++i) Frames(1, 1.0f / 30);
         RoundFigures f;
-        EXPECT_EQ(reports.size(), 1u);
-        if (reports.empty()) return f;
-        for (P p : kAllPlayers) f.stuck += reports[0].Get(p);
+        EXPECT_EQ(scoreLists.size(), 1u);
+        if (scoreLists.empty()) return f;
+        for (P p : kAllPlayers) f.stuck += scoreLists[0].Get(p);
         f.endedAt = scene().clock().time - began;
         return f;
     }
@@ -309,11 +309,11 @@ TEST_P(KnifeShooterLevelsTest, AHigherLevelSticksMoreKnives) {
     int higher = 0, lower = 0;
     for (int seed = 1; seed <= 8; ++seed) {
         FreshBots(uint64_t(seed));
-        reports.clear();
+        scoreLists.clear();
         CreateInCountdown(GetParam().Levels(kSide, seed));
-        for (int i = 0; i < 40 * 30 && reports.empty(); ++i) Frames(1, 1.0f / 30);
-        ASSERT_EQ(reports.size(), 1u);
-        for (P p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? higher : lower) += reports[0].Get(p);
+        for (int i = 0; i < 40 * 30 && scoreLists.empty(); ++i) Frames(1, 1.0f / 30);
+        ASSERT_EQ(scoreLists.size(), 1u);
+        for (P p : kAllPlayers) (GetParam().Higher(kSide, p, seed) ? higher : lower) += scoreLists[0].Get(p);
     }
     EXPECT_GT(higher, lower * 1.15) << "higher " << higher << ", lower " << lower << " of " << 8 * 10;
 }

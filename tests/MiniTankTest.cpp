@@ -307,7 +307,7 @@ TEST_F(MiniTankTest, AKillJustBeforeTheEndScoresButNoTankComesBack) {
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(Tank(PLAYER::RED), nullptr);
     EXPECT_EQ(game->playerScoreList.Get(PLAYER::BLUE), 1);
-    EXPECT_EQ(RoundsReported(), 1);
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(CountLog("GameMaster => HandleEndRoundEvent => BLUE = 1"), 1);
 }
 
@@ -457,7 +457,7 @@ TEST_F(MiniTankTest, TheRoundEndsOnceWithItsSortedScoresSoundsAndOneVibration) {
     EXPECT_FALSE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
     EXPECT_EQ(device().vibrations, std::vector<int>{-1});
     EXPECT_EQ(audio().CountPlayed("victory"), 1);
-    EXPECT_EQ(RoundsReported(), 1);
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(game->GetSortedPlayerScoreList(),
               (PlayerScoreList{{PLAYER::RED, 2}, {PLAYER::BLUE, 0}, {PLAYER::YELLOW, 0}, {PLAYER::GREEN, 0}}));
     for (auto& h : game->livePlayers) EXPECT_EQ(ComponentOf<MTank>(h)->state, OneButtonTank::State::READY);

@@ -272,7 +272,7 @@ TEST_F(ObjectLifecycle, SceneSystemsRunAtTheirPlaceInTheFrame) {
         j->push_back("routine");
     };
     hooks->StartRoutine(afterStep(&journal));
-    hooks->Invoke(0, [this] { journal.push_back("timer"); });
+    scene().scheduler().Invoke(*hooks, 0, [this] { journal.push_back("timer"); });
     Frames(1);
     EXPECT_EQ(journal, (Journal{"FixedUpdate", "system.FixedStep", "routine", "Update", "timer", "system.Frame",
                                 "LateUpdate"}));

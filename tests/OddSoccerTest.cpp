@@ -202,10 +202,10 @@ TEST_F(OddSoccerTest, TheBallHangsStillUntilKickOffAndAGoalInTheLastSecondsEndsO
     Seconds(4.5f);
     ASSERT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(audio().CountPlayed("whistle_high"), 1);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     Seconds(3);
     EXPECT_EQ(Ball()->GetState(), BallState::READY) << "no restart after the end";
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
 }
 
 // Bots kick and hop on their own timers at every level; from MEDIUM up they lean their way to the ball, which never lies idle.

@@ -8,6 +8,7 @@
 
 #include "FighterPrefabs.h"
 #include "MatchFixture.h"
+#include "platform/store/Settings.h"
 #include "match/IGameMaster.h"
 #include "match/RoundContext.h"
 #include "panels/PauseControlPanel.h"
@@ -16,22 +17,33 @@
 #include "platform/draw/Viewport.h"
 #include "platform/input/QueuedInputBackend.h"
 #include "platform/device/RecordingDeviceServices.h"
-#include "services/Countdown_v2.h"
 
 // The main scene of MatchFixture with one real game in the registry (in place
-// of the stand-in) and the round countdown, so a game runs as in the program.
+// of the stand-in), so a game runs as in the program.
 class PartyGameFixture : public MatchFixture {
 protected:
     using GM = cp::GameMaster;
+    using POSITION = cp::PauseControlPanel::POSITION;
 
-    PartyGameFixture(cp::GAME_NAME game, cp::Template build) : game_(game), build_(std::move(build)) {}
+    PartyGameFixture(cp::GAME_NAME game, cp::Template build)
+        : MatchFixture(false), game_(game), build_(std::move(build)) {}
 
     void SetUp() override {
         MatchFixture::SetUp();
+        // A player who has answered the privacy dialog: it would lie over every game's controls.
+        engine.settings().SetInt("GDPR", 1);
+        Start();
         cp::GameRegistry::Register(game_, build_);
-        scene().CreateObject("Countdown")->AddComponent<cp::Countdown_v2>();
-        auto* pause = ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>();
-        pause->pauseButton = ui->pauseControlPanelTrans->CreateChild("PauseButton");
+        reports = 0;
+        repeatedReports = 0;
+        lastReporter_ = nullptr;
+        gm->onRoundReported.Add(listener, [this](const cp::PlayerScoreList&, const GM::ReportingGame& game) {
+            ++reports;
+            if (game.instance.Get() == lastReporter_) ++repeatedReports;
+            lastReporter_ = game.instance.Get();
+        });
+        // Away from the right edge, so a game that does not place it is seen.
+        ui->SetPauseControlButtonPosition(int32_t(POSITION::TOP));
         engine.random().Seed(1);
         Frames(1);
     }
@@ -63,6 +75,7 @@ protected:
     cp::Object* Create() { return Create({}); }
     // As Create, with each seat's bot at the level given for it (head to head).
     cp::Object* Create(const std::array<std::optional<GM::DIFFICULTY_LEVEL>, 4>& botLevels) {
+        ui->HideAllPanel();  // as the driver does before it makes a game
         cp::Object* o = scene().Instantiate(build_);
         cp::RoundContext round = gm->MakeRoundContext();
         round.botLevels = botLevels;
@@ -79,11 +92,9 @@ protected:
         e.key = key;
         static_cast<cp::QueuedInputBackend&>(engine.input()).Inject(e);
     }
-    // The pause button was placed at the right edge (it stays where it was built until placed).
-    bool PauseButtonAtRight() const {
-        auto* pause = cp::ComponentOf<cp::PauseControlPanel>(ui->pauseControlPanelTrans);
-        return pause && pause->pauseButton->LocalPosition() == cp::Vec2(960 - 10, 0);
-    }
+    // The game placed the pause button at the right edge (the fixture leaves it at the top).
+    bool PauseButtonAtRight() const { return PausePosition() == POSITION::RIGHT; }
+    POSITION PausePosition() const { return ui->pauseControlPanelTrans->GetComponent<cp::PauseControlPanel>()->position; }
     // A finger at an overlay point, as the window reports it.
     void Finger(cp::InputEvent::Type type, cp::Vec2 overlay) {
         cp::InputEvent e;
@@ -105,11 +116,15 @@ protected:
             Frames(1);
         }
     }
-    int Reports() const {
+    // The driver's log lines of reported seats: one per seat of each round it takes.
+    int ReportedSeatLines() const {
         int n = 0;
         for (auto& l : logLines) n += l.rfind("GameMaster => HandleEndRoundEvent => ", 0) == 0 ? 1 : 0;
         return n;
     }
+    // Rounds reported through the driver, and reports a game made again (the driver refuses those).
+    int reports = 0;
+    int repeatedReports = 0;
 
     // Whole all-bot rounds at EASY over seeds 1..`seeds`, the fighters of `strongSeats` each made
     // with a `C` that sets them apart: the kills of those seats and of the others.
@@ -133,6 +148,7 @@ protected:
     }
 
 private:
+    const cp::Object* lastReporter_ = nullptr;
     cp::GAME_NAME game_;
     cp::Template build_;
 };

@@ -3,7 +3,9 @@
 #include "PartyGameFixture.h"
 #include "games/common/PartyGame.h"
 #include "games/common/TableOverlay.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/overlay/Button.h"
+#include "services/Countdown_v2.h"
 
 using namespace cp;
 
@@ -11,10 +13,15 @@ namespace {
 
 class GuideGame : public PartyGame<GuideGame> {
 public:
+    static inline int roundsStarted = 0;
     int plays = 0;
     void PlayGame() override {
         ++plays;
         PartyGameMaster::PlayGame();
+    }
+    void StartRound() override {
+        ++roundsStarted;
+        PartyGameMaster::StartRound();
     }
 
 protected:
@@ -68,9 +75,29 @@ TEST_F(PartyGameMasterTest, TheGuideClosesByItsButtonOrAfterThreeSecondsAndTheGa
     }
 }
 
+// A game removed during its countdown (the player went home): the count's end
+// must not start the freed game's round or its music.
+TEST_F(PartyGameMasterTest, AGameGoneInItsCountdownNeverStartsItsRound) {
+    for (float goneAfter : {0.5f, 1.95f, 1.99f}) {
+        SCOPED_TRACE(goneAfter);
+        Fresh();
+        GuideGame::roundsStarted = 0;
+        Open();
+        game->closeGuidePanelButton->onClick();
+        ASSERT_NE(Countdown_v2::Instance, nullptr);
+        Seconds(goneAfter);
+        game->object().Destroy();
+        audio().music.clear();
+        Seconds(4);
+        EXPECT_EQ(GuideGame::roundsStarted, 0);
+        EXPECT_EQ(audio().music, "");
+        EXPECT_EQ(GuideGame::Instance, nullptr);
+    }
+}
+
 TEST_F(PartyGameMasterTest, EndingTheRoundTwiceReportsOnce) {
     int reports = 0;
-    gm->onRoundReported.Add(listener, [&](const PlayerScoreList&, bool) { ++reports; });
+    gm->onRoundReported.Add(listener, [&](const PlayerScoreList&, const GameMaster::ReportingGame&) { ++reports; });
     Open();
     game->closeGuidePanelButton->onClick();
     Seconds(2.5f);

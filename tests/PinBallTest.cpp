@@ -272,7 +272,7 @@ TEST_F(PinBallTest, AGoalInTheLastSecondEndsTheRoundWithoutANewBall) {
     Seconds(1.5f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
     EXPECT_EQ(Ball(), nullptr) << "no ball served after the end";
-    EXPECT_EQ(Reports(), 4) << "one report, a line per seat";
+    EXPECT_EQ(ReportedSeatLines(), 4) << "one report, a line per seat";
 }
 
 TEST_F(PinBallTest, AGoalAfterTheEndScoresNothingAndTheBallIsStillRemoved) {

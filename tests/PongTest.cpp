@@ -107,10 +107,10 @@ TEST_F(PongTest, FullRoundWithOnePersonAndThreeBots) {
 
     Seconds(53.6f);  // 58.6 s of play
     EXPECT_EQ(game->gameState, GS::PLAYING) << "the round always runs its full time";
-    EXPECT_EQ(Reports(), 0);
+    EXPECT_EQ(reports, 0);
     Seconds(1.6f);
     EXPECT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(CountLog("TIE....") + CountLog("Has winner...."), 1);
     EXPECT_EQ(device().vibrations, std::vector<int>{-1});
     EXPECT_FALSE(Shown(UIMaster::PANEL::PAUSE_CONTROL));
@@ -127,7 +127,7 @@ TEST_F(PongTest, FullRoundWithOnePersonAndThreeBots) {
         EXPECT_EQ(LivesText(p), std::to_string(Lives(p)));
     }
     Seconds(3);
-    EXPECT_EQ(Reports(), 4) << "reported once";
+    EXPECT_EQ(reports, 1) << "reported once";
 }
 
 TEST_F(PongTest, OneSeatPlaysAgainstThreeWallsForTheWholeRound) {

@@ -1,23 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "ProgramRun.h"
 #include "match/GameRegistry.h"
+#include "platform/store/SaveStore.h"
+#include "platform/store/Settings.h"
+#include "platform/store/Storage.h"
 
 // Runs the real program headless, as a player's session would run it.
 class ProgramTest : public ::testing::Test {
 protected:
-    std::string dataDir;
-    void SetUp() override {
-        char tmpl[] = "/tmp/cp-program-XXXXXX";
-        dataDir = mkdtemp(tmpl);
-    }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    ScratchDir scratch;
+    const std::string& dataDir = scratch.path;
 
     // Exit status and everything the program printed.
     int Run(const std::string& args, std::string& out) {
@@ -108,6 +109,60 @@ TEST_F(ProgramTest, FpsPrintsOneSummaryLineOfEveryFrame) {
     EXPECT_EQ(frames, 60) << "a second of 1/60 s frames";
     EXPECT_GT(fps, 0);
     EXPECT_LE(p95, worst);
+}
+
+// The same seed and options print the same lines, run after run.
+TEST_F(ProgramTest, RunsWithOneSeedReplayLineForLine) {
+    const char* runs[] = {
+        "--headless --soak 5 --seed 5",
+        "--headless --soak 4 --seed 12",  // opens with a cup, whose games are drawn
+        "--headless --chaos 150 --seed 7",
+        "--headless --demo --game PONG,HOCKEY_4 --mode TOURNAMENT --players TWO_PLAYER --bots 2 --seed 9 --seconds 200",
+    };
+    for (const char* args : runs) {
+        SCOPED_TRACE(args);
+        // Each run starts from a store of its own, as a fresh machine would.
+        ProgramRun first = ProgramRun::Finish(dataDir, args);
+        ProgramRun second = ProgramRun::Finish(dataDir, args);
+        EXPECT_EQ(first.status, 0) << first.err;
+        EXPECT_FALSE(ProgramRun::Lines(first.out).empty());
+        EXPECT_EQ(ProgramRun::Lines(first.out), ProgramRun::Lines(second.out));
+        // Measured figures (time taken, memory) are the one thing allowed to differ.
+        EXPECT_EQ(ProgramRun::Lines(first.err, "soak figures:"), ProgramRun::Lines(second.err, "soak figures:"));
+    }
+}
+
+// A signal ends the run the way closing the window does: what the run counted is stored.
+TEST_F(ProgramTest, ASignalSavesTheStatisticsAndTrophiesAndEndsCleanly) {
+    struct Case {
+        const char* env;
+        const char* args;
+        const char* ready;  // printed once the run is well under way
+        int signal;
+        bool played;  // long enough for playing time to count
+    } cases[] = {
+        {"", "--headless --soak 1000 --seed 3", "soak match 1:", SIGTERM, true},
+        {"", "--headless --soak 1000 --seed 3", "soak match 1:", SIGINT, true},
+        {"", "--headless --soak 1000 --seed 3", "soak match 1:", SIGHUP, true},
+        // A window on a display that shows nothing; its libraries keep a little memory to the end.
+        {"SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0",
+         "--game PONG --players ONE_PLAYER --bots 3", "InitiateGame :PONG", SIGTERM, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " signal " + std::to_string(c.signal));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        ProgramRun run = ProgramRun::StopWith(c.env, "--data " + dataDir + " " + c.args, c.ready, c.signal);
+        EXPECT_EQ(run.status, 128 + c.signal) << run.out.substr(run.out.size() > 400 ? run.out.size() - 400 : 0);
+        cp::Storage storage(dataDir);
+        ASSERT_FALSE(storage.IsInMemory());
+        cp::Settings settings(storage);
+        EXPECT_EQ(settings.GetInt("totalGameOpening"), 1);
+        if (c.played) {
+            EXPECT_GT(settings.GetFloat("totalTimePlaying"), 0);
+        }
+        EXPECT_TRUE(cp::SaveStore(storage).HasKey("TROPHY_LIST_KEY"));
+    }
 }
 
 TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "EngineFixture.h"
@@ -21,11 +22,15 @@ Routine CountEverySecond(int* count) {
 class SchedulerTest : public EngineFixture {
 protected:
     Host* host = scene().CreateObject("host")->AddComponent<Host>();
+    // A one-shot timer of the host's.
+    TimerId Timer(float seconds, std::function<void()> fn, bool realTime = false) {
+        return scene().scheduler().Invoke(*host, seconds, std::move(fn), realTime);
+    }
 };
 
 TEST_F(SchedulerTest, TimerFiresAfterGameTimeAndFreezesWhilePaused) {
     int fired = 0;
-    host->Invoke(1.0f, [&] { ++fired; });
+    Timer(1.0f, [&] { ++fired; });
     Seconds(0.5f);
     scene().clock().timeScale = 0;
     Seconds(5.0f);
@@ -41,7 +46,7 @@ TEST_F(SchedulerTest, TimerFiresAfterGameTimeAndFreezesWhilePaused) {
 
 TEST_F(SchedulerTest, RealTimeTimerRunsWhilePaused) {
     int fired = 0;
-    host->Invoke(0.5f, [&] { ++fired; }, true);
+    Timer(0.5f, [&] { ++fired; }, true);
     scene().clock().timeScale = 0;
     Seconds(0.6f);
     EXPECT_EQ(fired, 1);
@@ -49,7 +54,7 @@ TEST_F(SchedulerTest, RealTimeTimerRunsWhilePaused) {
 
 TEST_F(SchedulerTest, TimersAndRoutinesDieWithTheirOwner) {
     int fired = 0, counted = 0;
-    host->Invoke(0.5f, [&] { ++fired; });
+    Timer(0.5f, [&] { ++fired; });
     host->StartRoutine(CountEverySecond(&counted));
     Seconds(1.1f);
     EXPECT_EQ(counted, 1);
@@ -63,11 +68,11 @@ TEST_F(SchedulerTest, TimersAndRoutinesDieWithTheirOwner) {
 
 TEST_F(SchedulerTest, CancelledTimerNeverFires) {
     int fired = 0;
-    TimerId a = host->Invoke(0.5f, [&] { fired += 1; });
-    TimerId b = host->Invoke(0.5f, [&] { fired += 10; });
+    TimerId a = Timer(0.5f, [&] { fired += 1; });
+    TimerId b = Timer(0.5f, [&] { fired += 10; });
     // The first to fire cancels the second, due in the same frame.
     scene().scheduler().Cancel(b);
-    host->Invoke(0.25f, [&, a] { EXPECT_TRUE(host->CancelInvoke(a)); });
+    Timer(0.25f, [&, a] { EXPECT_TRUE(scene().scheduler().Cancel(a)); });
     Seconds(1.0f);
     EXPECT_EQ(fired, 0);
 }

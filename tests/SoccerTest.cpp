@@ -258,13 +258,13 @@ TEST_F(SoccerTest, AGoalInTheLastSevenSecondsEndsTheRoundWithTheBallInTheNet) {
     ASSERT_EQ(Ball()->GetState(), BallState::GOAL);
     Seconds(5.5f);
     ASSERT_EQ(game->gameState, GS::END_ROUND);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     Vec2 inNet = Ball()->object().Position();
     Seconds(3);
     EXPECT_EQ(Ball()->GetState(), BallState::GOAL) << "no restart after the end";
     EXPECT_EQ(Ball()->object().Position(), inNet);
     for (P p : kAllPlayers) EXPECT_EQ(Footballer(p)->state, SoccerPlayer::State::READY);
-    EXPECT_EQ(Reports(), 4);
+    EXPECT_EQ(ReportedSeatLines(), 4);
     EXPECT_EQ(device().vibrations, std::vector<int>{-1});
 }
 

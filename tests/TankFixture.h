@@ -18,12 +18,6 @@ class TankFixture : public PartyGameFixture {
 protected:
     TankFixture(cp::GAME_NAME game, cp::Template build) : PartyGameFixture(game, std::move(build)) {}
 
-    void SetUp() override {
-        PartyGameFixture::SetUp();
-        ui->pauseControlPanelTrans->AddComponent<cp::PauseControlPanel>()->pauseButton =
-            ui->pauseControlPanelTrans->CreateChild("Pause button");
-    }
-
     // Through the driver: the curtain closes, the game is made and starts itself.
     void StartGame() {
         PlayThroughDriver();
@@ -56,13 +50,5 @@ protected:
         tank->rotatePoint = at;
         tank->rb->SetPosition(at);
         tank->rb->SetRotation(degrees);
-    }
-    cp::PauseControlPanel::POSITION PausePosition() const {
-        return ui->pauseControlPanelTrans->GetComponent<cp::PauseControlPanel>()->position;
-    }
-    // Rounds the driver accepted, and reports it turned away.
-    int RoundsReported() const { return CountLog("TIE....") + CountLog("Has winner...."); }
-    int DoubleReports() const {
-        return CountLog("GameMaster => HandleEndRoundEvent => the game reported its round twice; ignored");
     }
 };

@@ -133,8 +133,9 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
             EXPECT_EQ(m->mapIndexSelected, arena);
             EXPECT_LT(s.wedged, kWedgedSeconds);
             EXPECT_LT(s.still, kStillSeconds);
+            s.objects -= objects;  // the round's own, not the menus'
             EXPECT_LT(s.objects, kMostObjects);
-            EXPECT_EQ(RoundsReported(), ++rounds);
+            EXPECT_EQ(reports, ++rounds);
             EXPECT_EQ(s.killedInGrace, 0) << "a tank back at its start can't be hit at once";
             respawns += s.respawns;
             spawnKills += s.killedWithinTwoSeconds;
@@ -151,7 +152,7 @@ TEST_P(TankSoakTest, EveryArenaPlaysToTheEndWithNoStuckTankAndNothingLeftBehind)
         }
     std::printf("%s %s: %d of %d respawned tanks killed within 2 s\n", GameNameText(GetParam().game),
                 DifficultyText(GetParam().level), spawnKills, respawns);
-    EXPECT_EQ(DoubleReports(), 0);
+    EXPECT_EQ(repeatedReports, 0);
     EXPECT_GT(allKills, kArenas) << "bots that hardly ever hit anything";
 }
 

@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "panels/PauseControlPanel.h"
+#include "platform/overlay/RectTransform.h"
 
 using namespace cp;
 using PANEL = UIMaster::PANEL;
@@ -112,22 +113,37 @@ TEST_F(UIMasterTest, OnlyTheWinnersBannersShowAndPulse) {
 }
 
 TEST_F(UIMasterTest, PauseButtonPositionIgnoresUnknownValues) {
-    auto* pc = ui->pauseControlPanelTrans->AddComponent<PauseControlPanel>();
-    pc->pauseButton = ui->pauseControlPanelTrans->CreateChild("Pause");
-    pc->pauseButton->SetLocalPosition({1, 2});
-    ui->SetPauseControlButtonPosition(2);
-    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(1, 2));
-    ui->SetPauseControlButtonPosition(int(PauseControlPanel::POSITION::RIGHT));
-    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(950, 0));
+    auto* pc = ui->pauseControlPanelTrans->GetComponent<PauseControlPanel>();
+    auto* rt = pc->pauseButton->GetComponent<RectTransform>();
     ui->SetPauseControlButtonPosition(int(PauseControlPanel::POSITION::TOP));
-    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(0, 530));
+    EXPECT_EQ(rt->anchorMin, Vec2(0.5f, 1));
+    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(0, -10));
+    ui->SetPauseControlButtonPosition(2);
+    EXPECT_EQ(pc->position, PauseControlPanel::POSITION::TOP);
+    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(0, -10));
+    ui->SetPauseControlButtonPosition(int(PauseControlPanel::POSITION::RIGHT));
+    EXPECT_EQ(rt->anchorMin, Vec2(1, 0.5f));
+    EXPECT_EQ(pc->pauseButton->LocalPosition(), Vec2(-10, 0));
+}
+
+// The curtain's caller went while it closed (a loader whose scene was replaced).
+TEST_F(UIMasterTest, CurtainCallbackOfAnOwnerGoneIsDropped) {
+    auto* tp = TransitionPanel::Instance;
+    ASSERT_NE(tp, nullptr);
+    Component* caller = scene().CreateObject("Caller")->AddComponent<Component>();
+    int called = 0;
+    tp->FadeIn(*caller, [&] { ++called; }, 0.5f);
+    caller->object().Destroy();
+    Seconds(2);
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(tp->IsBlocking());
 }
 
 TEST_F(UIMasterTest, CurtainCallbackWaitsGameTimeAndFreezesWhilePaused) {
     auto* tp = TransitionPanel::Instance;
     ASSERT_NE(tp, nullptr);
     int called = 0;
-    tp->FadeIn([&] { ++called; }, 1);
+    tp->FadeIn(listener, [&] { ++called; }, 1);
     EXPECT_TRUE(tp->IsBlocking());
     Seconds(0.5f);
     gm->PauseGames();

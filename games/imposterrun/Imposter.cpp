@@ -101,6 +101,9 @@ void Imposter::FixedUpdate() {
     Rigidbody* body = rb.Get();
     if (!Playing() || !body) return;
     body->SetVelocity({speed, body->Velocity().y});
+    // Kept awake even when held still: the kill line moves without a body of its own,
+    // and a sleeping runner would never meet it.
+    body->WakeUp();
 }
 
 void Imposter::Update() {

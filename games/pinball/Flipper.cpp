@@ -30,7 +30,7 @@ void Flipper::Start() {
     motorSpeed = hinge_.TemplateSpeed();
     SetUpTriggers();
     // Held down from then on.
-    Invoke(kMotorOnAfter, [this] {
+    delayExecuter.Execute(kMotorOnAfter, [this](const DelayExecuter::Parameters&) {
         hinge_.SetMaxTorque(kHoldTorque);
         hinge_.Drive(motorSpeed);
     });

@@ -6,6 +6,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Handle.h"
 #include "platform/core/Component.h"
+#include "services/DelayExecuter.h"
 
 namespace cp {
 
@@ -57,6 +58,7 @@ private:
 
     MotorHinge hinge_;
     float lockTimer_ = 0;
+    DelayExecuter delayExecuter{this};
 };
 
 }  // namespace cp

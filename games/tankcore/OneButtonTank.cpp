@@ -53,9 +53,8 @@ RayHit OneButtonTank::MuzzleContact() const {
     return RayHit{c, &c->object(), at, -MuzzleDirection(), 0, 0};
 }
 
-void OneButtonTank::RemoveAfter(float seconds) {
-    delayExecuter.Execute(seconds, [this](const DelayExecuter::Parameters&) { object().Destroy(); });
-}
+// The tank's own delayed destroy: it holds even while the wreck is switched off.
+void OneButtonTank::RemoveAfter(float seconds) { object().Destroy(seconds); }
 
 OneButtonTank* OneButtonTank::PointBlankRival() const {
     RayHit pressed = MuzzleContact();

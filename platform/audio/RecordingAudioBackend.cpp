@@ -12,7 +12,7 @@ float RecordingAudioBackend::SoundLength(const std::string& name) const {
 
 bool RecordingAudioBackend::PlaySound(const std::string& name, float volume, float pitch) {
     if (!HasSound(name)) return false;
-    played.push_back({name, volume, pitch});
+    if (keepPlayed) played.push_back({name, volume, pitch});
     return true;
 }
 

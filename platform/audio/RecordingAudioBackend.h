@@ -33,6 +33,8 @@ public:
     int CountPlayed(const std::string& name) const;
 
     std::vector<Played> played;
+    // Off for the program's own headless runs, whose history would only grow.
+    bool keepPlayed = true;
     std::string music;
     float musicVolume = 0;
     std::map<LoopId, Played> loops;

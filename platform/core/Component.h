@@ -38,9 +38,6 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // One-shot timer on game time (or real time) that dies with this component.
-    TimerId Invoke(float seconds, std::function<void()> fn, bool realTime = false);
-    bool CancelInvoke(TimerId id);
     // A routine that stops when this component is destroyed or its object switched off.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);

@@ -194,10 +194,6 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-TimerId Component::Invoke(float seconds, std::function<void()> fn, bool realTime) {
-    return scene().scheduler().Invoke(*this, seconds, std::move(fn), realTime);
-}
-bool Component::CancelInvoke(TimerId id) { return scene().scheduler().Cancel(id); }
 RoutineId Component::StartRoutine(Routine routine) { return scene().scheduler().Start(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineId id) { scene().scheduler().Stop(id); }
 void Component::StopAllRoutines() { scene().scheduler().StopAllOf(*this); }
