@@ -34,7 +34,7 @@ void PlayRound(const std::array<DL, 4>& levels, uint64_t seed, Tally& tally) {
     StartBotMatch(engine, GAME_NAME::HUNGRY_SNAKE, levels[0], seed);
     bool reported = false, leveled = false;
     Alive listener;
-    GameMaster::Instance->onRoundReported.Add(listener, [&](const PlayerScoreList& scores, bool) {
+    auto onReport = [&](const PlayerScoreList& scores, const GameMaster::ReportingGame&) {
         HungrySnakeGameMaster* game = Game();
         for (PLAYER p : kAllPlayers) {
             size_t l = size_t(levels[size_t(p)]);
@@ -47,7 +47,8 @@ void PlayRound(const std::array<DL, 4>& levels, uint64_t seed, Tally& tally) {
         tally.rounds += 1;
         if (game)
             for (Object* o : game->object().Children()) tally.leftOver += o->name == "Food" ? 1 : 0;
-    });
+    };
+    GameMaster::Instance->onRoundReported.Add(listener, onReport);
     for (int i = 0; i < int(240 / kFrame) && !reported; ++i) {
         engine.Tick(kFrame);
         HungrySnakeGameMaster* game = Game();
