@@ -126,7 +126,7 @@ void BuildMainScene(Scene& s, const CommandLine& options, MainOverlayOptions ove
     gm->gameHolderTrans = holder;
     gm->demoMode = options.demo;
     root->GetComponent<UIMaster>()->Follow(*gm);
-    if (!options.games.empty()) {
+    if (!options.games.empty() && options.soak == 0) {
         gm->isTesting = true;
         gm->testGameMode = options.mode;
         gm->testPlayerMode = options.players;
@@ -141,6 +141,7 @@ void BuildMainScene(Scene& s, const CommandLine& options, MainOverlayOptions ove
         gm->isTesting = true;
         auto* runner = s.CreateObject("Soak")->AddComponent<SoakRunner>();
         runner->matches = options.soak;
+        runner->games = options.games;
         runner->seed = options.seed;
         runner->run = soak;
     }

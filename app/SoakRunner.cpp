@@ -94,7 +94,7 @@ void SoakRunner::CheckBetweenMatches() {
 
 std::string SoakRunner::NextVisit() const {
     const auto& scenes = OwnSceneRegistry::Scenes();
-    if (scenes.empty() || (run->done + 1) % 4 != 2) return {};
+    if (!games.empty() || scenes.empty() || (run->done + 1) % 4 != 2) return {};
     const std::string& name = scenes[size_t(run->visits) % scenes.size()].name;
     return engine().HasScene(name) ? name : std::string();
 }
@@ -138,7 +138,7 @@ Routine SoakRunner::PlayOneMatch() {
 void SoakRunner::SetUpMatch() {
     Random& rnd = engine().random();
     using GM = GameMaster;
-    std::vector<GAME_NAME> games = GameRegistry::Games();
+    std::vector<GAME_NAME> pool = games.empty() ? GameRegistry::Games() : games;
     gm_->difficultyLevel = GM::DIFFICULTY_LEVEL(rnd.Range(0, 3));
     gm_->gameMode = rnd.Chance(0.5f) ? GM::GAME_MODE::FLASH : GM::GAME_MODE::TOURNAMENT;
     gm_->playerMode = GM::PLAYER_MODE(rnd.Range(0, 5));
@@ -146,7 +146,9 @@ void SoakRunner::SetUpMatch() {
     const int minBots[] = {1, 0, 0, 0, 0};
     int mode = int(gm_->playerMode);
     gm_->totalBOTs = rnd.Range(minBots[mode], maxBots[mode] + 1);
-    if (gm_->gameMode == GM::GAME_MODE::TOURNAMENT && gm_->playerMode == GM::PLAYER_MODE::ONE_PLAYER) {
+    // A cup draws from every game, so a soak of chosen games plays no cups.
+    bool cup = gm_->gameMode == GM::GAME_MODE::TOURNAMENT && gm_->playerMode == GM::PLAYER_MODE::ONE_PLAYER;
+    if (cup && games.empty()) {
         auto trophy = GM::TROPHY(3 * rnd.Range(0, 3));  // the three-game cups keep a soak short
         gm_->HandleTrophyButtonClick(trophy);
         setUp_ = "TROPHY " + GM::GetTrophyInString(trophy) + " " + Describe();
@@ -155,7 +157,7 @@ void SoakRunner::SetUpMatch() {
     }
     int count = gm_->gameMode == GM::GAME_MODE::FLASH ? 1 : 3;
     std::vector<GAME_NAME> list;
-    for (int i = 0; i < count; ++i) list.push_back(games[rnd.Range(0, int(games.size()))]);
+    for (int i = 0; i < count; ++i) list.push_back(pool[size_t(rnd.Range(0, int(pool.size())))]);
     gm_->SetGameListToPlay(list);
     setUp_ = Describe();
     run->lastSetUp = setUp_;

@@ -41,6 +41,8 @@ public:
     };
 
     int matches = 1;
+    // The games its matches are drawn from; every registered one when empty.
+    std::vector<GAME_NAME> games;
     // For a game the registry gives no bound for: longer than any round lasts,
     // countdowns and guide panels included. Registered games must end within their own bound.
     float longestRound = 240;

@@ -171,8 +171,21 @@ TEST_F(ProgramTest, HeadlessGameEndsWithItsMatch) {
     EXPECT_NE(out.find("EndMatchPanel"), std::string::npos) << out;
     // A soak or chaos run with --game ends with its own summary, not with the first match.
     out.clear();
-    EXPECT_EQ(Run("--headless --soak 2 --game PONG --seed 3", out), 0) << out;
-    EXPECT_NE(out.find("soak summary: matches=2"), std::string::npos) << out;
+    EXPECT_EQ(Run("--headless --soak 4 --game PONG,HOCKEY_4 --seed 3", out), 0) << out;
+    EXPECT_NE(out.find("soak summary: matches=4"), std::string::npos) << out;
+    // Only the games asked for, and no visit to a scene of its own.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("soak match ", 0) == 0) {
+            std::string games = line.substr(line.find("games=") + 6);
+            games = games.substr(0, games.find(' '));
+            for (size_t at = 0; at < games.size();) {
+                size_t end = std::min(games.find(',', at), games.size());
+                std::string g = games.substr(at, end - at);
+                EXPECT_TRUE(g == "PONG" || g == "HOCKEY_4") << line;
+                at = end + 1;
+            }
+        }
 }
 
 TEST_F(ProgramTest, ANamedDataFolderThatCannotBeUsedIsAnError) {
