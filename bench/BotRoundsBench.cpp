@@ -1,11 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/Scenes.h"
+#include "BotMatch.h"
 #include "match/GameMaster.h"
 #include "match/GameRegistry.h"
 #include "platform/base/Handle.h"
@@ -30,19 +28,8 @@ struct Round {
 
 Round PlayOne(cp::GAME_NAME game, GM::DIFFICULTY_LEVEL level, uint64_t seed) {
     cp::StandardEngine engine;
-    std::string dir = "/tmp/cp-bench-data";
-    std::filesystem::create_directories(dir);
-    engine.OpenStorage(dir);
-    engine.random().Seed(seed);
-    cp::CommandLine cl;
-    cl.games = {game};
-    cl.demo = true;
     // A cup plays the chosen level; a flash match may redraw it for games whose bots draw their own.
-    cl.mode = GM::GAME_MODE::TOURNAMENT;
-    cl.players = GM::PLAYER_MODE::FOUR_PLAYER;
-    cl.difficulty = level;
-    cp::RegisterScenes(engine, cl);
-    engine.LoadScene("Game");
+    StartBotMatch(engine, game, level, seed);
     engine.Tick(kFrame);
     Round round;
     bool reported = false;

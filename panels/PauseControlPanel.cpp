@@ -25,7 +25,7 @@ void PauseControlPanel::ApplyPosition() {
     bool right = position == POSITION::RIGHT;
     // Pinned to the edge's middle by its own edge, 10 units in.
     if (auto* rt = button->GetComponent<RectTransform>()) rt->SetAnchor(right ? Vec2{1, 0.5f} : Vec2{0.5f, 1});
-    button->SetLocalPosition(right ? Vec2{-10, 0} : Vec2{0, -10});
+    button->SetLocalPosition(right ? Vec2{-kEdgeGap, 0} : Vec2{0, -kEdgeGap});
 }
 
 void PauseControlPanel::OnPausePressed() {

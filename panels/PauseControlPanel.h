@@ -10,6 +10,9 @@ namespace cp {
 class PauseControlPanel : public Component {
 public:
     enum class POSITION : int32_t { TOP = 0, RIGHT = 1 };
+    // The button's size and how far in from its edge it stands (overlay units).
+    static constexpr float kButtonSize = 120;
+    static constexpr float kEdgeGap = 10;
 
     Handle<Object> pauseButton;
     POSITION position = POSITION::RIGHT;

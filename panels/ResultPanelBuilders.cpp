@@ -202,10 +202,11 @@ void PauseControl(const Context& c) {
     panel->SetActive(false);
     c.ui.pauseControlPanelTrans = panel;
     auto* pc = panel->AddComponent<PauseControlPanel>();
-    Button* pause = IconButton(panel, "PauseButton", 120, {}, kSlate.WithAlpha(0.9f), Icons::Pause());
+    Button* pause = IconButton(panel, "PauseButton", PauseControlPanel::kButtonSize, {}, kSlate.WithAlpha(0.9f),
+                               Icons::Pause());
     // At the middle of the right edge until a game places it.
     pause->GetComponent<RectTransform>()->SetAnchor({1, 0.5f});
-    pause->object().SetLocalPosition({-10, 0});
+    pause->object().SetLocalPosition({-PauseControlPanel::kEdgeGap, 0});
     pc->pauseButton = &pause->object();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PauseButtonArea.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "games/common/PartyGameMaster.h"
@@ -96,20 +97,13 @@ protected:
     // The first shown piece of the game's overlay over the pause button (the right edge's middle,
     // 120 wide and high, 10 in), or "" when they are clear of it. Backdrops across the screen don't count.
     static std::string OverPauseButton(const cp::PartyGameMaster& round) {
-        const cp::Vec2 lo{830, -60}, hi{950, 60};
         cp::Canvas* canvas = round.canvas.Get();
         if (!canvas) return "";
         for (cp::RectTransform* rt : canvas->object().GetComponentsInChildren<cp::RectTransform>()) {
             if (&rt->object() == &canvas->object()) continue;
-            cp::OverlayFrame f = rt->Frame();
-            cp::Vec2 a = f.Min(), b = f.Max(), boxLo{1e9f, 1e9f}, boxHi{-1e9f, -1e9f};
-            for (cp::Vec2 corner : {a, b, cp::Vec2{a.x, b.y}, cp::Vec2{b.x, a.y}}) {
-                cp::Vec2 p = f.toOverlay.Apply(corner);
-                boxLo = {std::min(boxLo.x, p.x), std::min(boxLo.y, p.y)};
-                boxHi = {std::max(boxHi.x, p.x), std::max(boxHi.y, p.y)};
-            }
-            if (boxHi.x - boxLo.x > 1500 || boxHi.y - boxLo.y > 900) continue;
-            if (boxLo.x < hi.x && boxHi.x > lo.x && boxLo.y < hi.y && boxHi.y > lo.y) return rt->object().name;
+            PauseButtonArea::Box box = PauseButtonArea::BoxOf(*rt);
+            if (box.Size().x > 1500 || box.Size().y > 900) continue;
+            if (PauseButtonArea::Covers(box)) return rt->object().name;
         }
         return "";
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "OverlayFixture.h"
+#include "PauseButtonArea.h"
+#include "match/GameRegistry.h"
 #include "PhysicsFixture.h"
 #include "platform/overlay/Image.h"
 #include "platform/draw/NullRenderBackend.h"
@@ -142,6 +144,29 @@ TEST_F(GoalBanner, UnknownSideAndHide) {
     panel->Hide();
     Seconds(0.5f);
     EXPECT_EQ(banner().LocalScale(), Vec2(0, 0));
+}
+
+// Each game's banner as it stands once grown at either side, next to the pause button.
+TEST_F(GoalBanner, NoGamesBannerCoversThePauseButton) {
+    int banners = 0;
+    for (GAME_NAME game : GameRegistry::Games()) {
+        Object* root = scene().Instantiate(GameRegistry::Info(game)->build);
+        for (GoalPanel* goal : root->GetComponentsInChildren<GoalPanel>(true)) {
+            ++banners;
+            for (GoalPanel::Position side : {GoalPanel::Position::LEFT, GoalPanel::Position::RIGHT}) {
+                goal->Show(side);
+                goal->object().SetLocalScale(1);
+                PauseButtonArea::Box box = PauseButtonArea::BoxOf(*goal->GetComponent<RectTransform>());
+                EXPECT_FALSE(PauseButtonArea::Covers(box))
+                    << GameNameText(game) << (side == GoalPanel::Position::LEFT ? " left" : " right") << ": x "
+                    << box.lo.x << ".." << box.hi.x << ", y " << box.lo.y << ".." << box.hi.y;
+            }
+            goal->Hide();
+        }
+        root->Destroy();
+        Frames(1);
+    }
+    EXPECT_GE(banners, 4) << "hockey, soccer, odd soccer and pinball have one";
 }
 
 class DamagePopup : public EngineFixture {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "LevelMatchup.h"
 #include "PartyGameFixture.h"
 #include "games/hungrysnake/HungrySnakeGameMaster.h"
 #include "games/hungrysnake/HungrySnakeTemplate.h"
@@ -281,7 +282,10 @@ TEST_F(HungrySnakeTest, AHeadInTheCornerOfTwoBordersDiesOnceAndComesBackOnceAfte
     EXPECT_EQ(Points(P::BLUE), 5) << "the seat keeps its points";
     Seconds(5);
     EXPECT_EQ(LiveSnakesOf(P::BLUE), 1);
-    EXPECT_EQ(game->diedPlayers.size(), 1u);
+    // (RED's bot may have met the border meanwhile.)
+    int blueDeaths = 0;
+    for (auto& dead : game->diedPlayers) blueDeaths += dead && dead->playerID == P::BLUE ? 1 : 0;
+    EXPECT_EQ(blueDeaths, 1);
 }
 
 TEST_F(HungrySnakeTest, NothingDiesOutsidePlayAndNoSnakeReturnsAfterTheEnd) {
@@ -360,3 +364,85 @@ TEST_F(HungrySnakeTest, ADeathReturnsASnakeOnlyIfThreeSecondsAreLeftForIt) {
         }
     }
 }
+
+TEST_F(HungrySnakeTest, HarderBotsTurnForFoodAheadEasyOnesDoNot) {
+    struct Case {
+        DL level;
+        Vec2 food;  // from a head at the centre facing up, turning right
+        bool turnsLeft;
+    };
+    const Case cases[] = {
+        {DL::EASY, {-0.3f, 1.2f}, false},  {DL::MEDIUM, {-0.3f, 1.2f}, true}, {DL::HARD, {-0.3f, 1.2f}, true},
+        {DL::MEDIUM, {-2, 3}, false},      {DL::HARD, {-2, 3}, true},         {DL::HARD, {2, 3}, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        ToPlay(PM::ONE_PLAYER, 1);
+        Snake* red = SnakeOf(P::RED);
+        game->SetBotLevel(P::RED, c.level);
+        Teleport(SnakeOf(P::BLUE), {5, -2}, 0);  // far from the food, so it is RED's
+        Teleport(red, {0, 0}, 0);
+        red->isTurnLeft = false;
+        red->Head()->aiTurnTimer = 0;
+        FoodAt(c.food);
+        Frames(1);
+        EXPECT_EQ(red->isTurnLeft, c.turnsLeft) << int(c.level) << " food at " << c.food.x << "," << c.food.y;
+    }
+}
+
+TEST_F(HungrySnakeTest, HarderBotsKeepTheirWayClearOfTheBorder) {
+    struct Case {
+        DL level;
+        bool turnLeft;     // heading right just under the top border
+        float turnTimer;   // a random flip is due
+        bool turnsLeftAfter;
+    };
+    const Case cases[] = {
+        // Turning up into the border: the harder bots turn down at once, the easy one not yet.
+        {DL::EASY, true, 0, true},
+        {DL::MEDIUM, true, 0, false},
+        {DL::HARD, true, 0, false},
+        // Turning down, away from it, with a random flip due: only the easy one flips up.
+        {DL::EASY, false, 1.5f, true},
+        {DL::MEDIUM, false, 1.5f, false},
+        {DL::HARD, false, 1.5f, false},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        ToPlay(PM::ONE_PLAYER, 1);
+        Snake* red = SnakeOf(P::RED);
+        game->SetBotLevel(P::RED, c.level);
+        Teleport(red, {0, 2.4f}, -90);
+        red->isTurnLeft = c.turnLeft;
+        red->Head()->isTargetedBorder = false;
+        red->Head()->aiTurnTimer = c.turnTimer;
+        Frames(1);
+        EXPECT_EQ(red->isTurnLeft, c.turnsLeftAfter) << int(c.level) << " turning left " << c.turnLeft;
+    }
+}
+
+// Two levels side by side in all-bot rounds: the higher level's seats eat more and die less.
+class HungrySnakeLevelsTest : public HungrySnakeTest, public ::testing::WithParamInterface<LevelMatchup> {};
+
+TEST_P(HungrySnakeLevelsTest, TheHigherLevelEatsMoreAndDiesLess) {
+    constexpr std::array<bool, 4> kSide{true, false, true, false};
+    int food[2] = {}, deaths[2] = {};  // lower, higher
+    for (int seed = 1; seed <= 4; ++seed) {
+        FreshBots(uint64_t(seed));
+        Create(GetParam().Levels(kSide, seed));
+        game = HungrySnakeGameMaster::Instance;
+        Seconds(64);
+        ASSERT_EQ(game->gameState, GS::END_ROUND) << seed;
+        for (P p : kAllPlayers) {
+            bool higher = GetParam().Higher(kSide, p, seed);
+            food[higher] += Points(p);
+            for (auto& dead : game->diedPlayers) deaths[higher] += dead && dead->playerID == p ? 1 : 0;
+        }
+    }
+    EXPECT_GT(food[1], food[0]) << "food: higher " << food[1] << ", lower " << food[0];
+    EXPECT_LT(deaths[1], deaths[0]) << "deaths: higher " << deaths[1] << ", lower " << deaths[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HungrySnakeLevelsTest,
+                         ::testing::Values(LevelMatchup{DL::MEDIUM, DL::EASY}, LevelMatchup{DL::HARD, DL::MEDIUM},
+                                           LevelMatchup{DL::HARD, DL::EASY}));

@@ -1,8 +1,11 @@
 #include "games/common/TableOverlay.h"
 
+#include <algorithm>
+
 #include "games/common/CornerSeats.h"
 #include "games/common/PartyGameMaster.h"
 #include "games/common/SeatArt.h"
+#include "panels/PauseControlPanel.h"
 #include "platform/overlay/Canvas.h"
 #include "platform/overlay/Button.h"
 #include "platform/overlay/Image.h"
@@ -21,6 +24,7 @@ constexpr float kNumberSize = 76;
 constexpr float kClockTextSize = 68;
 constexpr float kButtonSize = 200;
 constexpr float kBannerHeight = 120;
+constexpr float kBannerGap = 10;
 const Color kPlate = Color::Hex(0x1E2240, 0.85f);
 const Color kTrack = Color::Hex(0x12152B, 0.9f);
 const Color kTrackEdge = Color::Hex(0x3B4475);
@@ -116,7 +120,9 @@ Object* TableOverlay::GoalBanner(Object& canvas, float length, float sideX) {
     text->style.color = Color::Hex(0xF2C94C);
     auto* goal = banner->AddComponent<GoalPanel>();
     goal->label = text;
-    goal->sideX = sideX;
+    // Shown standing at the side's middle, it keeps a gap to the inner edge of the pause button.
+    float pauseInside = Canvas::kReferenceResolution.x / 2 - PauseControlPanel::kEdgeGap - PauseControlPanel::kButtonSize;
+    goal->sideX = std::min(sideX, pauseInside - kBannerGap - kBannerHeight / 2);
     return banner;
 }
 

@@ -40,7 +40,8 @@ public:
     static Button* SeatButton(Object& canvas, int seat, Vec2 pos, float facing, float size);
     // The same face and button on an element placed already, `size` across.
     static Button* MakeSeatButton(Object& element, int seat, float size);
-    // The "GOAL!" banner as a strip `length` long, shown across the net `sideX` from the middle.
+    // The "GOAL!" banner as a strip `length` long, shown across the net `sideX` from the middle,
+    // or as near to it as the pause button at the right edge's middle leaves room for.
     static Object* GoalBanner(Object& canvas, float length, float sideX);
     // A clock on a dark plate.
     static Label* Clock(Object& canvas, const std::string& name, Vec2 pos, float facing);

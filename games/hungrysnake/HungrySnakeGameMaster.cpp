@@ -1,8 +1,10 @@
 #include "games/hungrysnake/HungrySnakeGameMaster.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/hungrysnake/Snake.h"
+#include "games/hungrysnake/SnakeFood.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
@@ -36,6 +38,7 @@ void HungrySnakeGameMaster::DestroyAllPlayers() {
 }
 
 void HungrySnakeGameMaster::CreatePlayer(PLAYER p) {
+    if (SeatOf(p).isBot) botLevels[size_t(p)] = Round().DrawBotLevel(p);
     After(kCreateDelay, [this, p] { SpawnSnake(p); });
 }
 
@@ -50,8 +53,9 @@ Snake* HungrySnakeGameMaster::SpawnSnake(PLAYER playerID) {
         o->Destroy();
         return nullptr;
     }
-    snake->SetUp(SeatControl<Button>(playerID), SeatOf(playerID).scoreText.Get(), playerID, SeatOf(playerID).team,
-                 SeatOf(playerID).isBot);
+    const Seat& seat = SeatOf(playerID);
+    snake->SetUp(SeatControl<Button>(playerID), seat.scoreText.Get(), playerID, seat.team, seat.isBot);
+    snake->SetBotLevel(botLevels[size_t(playerID)]);
     livePlayers.push_back(snake);
     return snake;
 }
@@ -72,6 +76,28 @@ void HungrySnakeGameMaster::CreateFood() {
     Vec2 at{rng.Range(-foodArea.x, foodArea.x), rng.Range(-foodArea.y, foodArea.y)};
     Object* food = scene().Instantiate(foodTemplate, &object(), at, 0);
     food->name = "Food";
+}
+
+Object* HungrySnakeGameMaster::NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone) const {
+    Object* nearest = nullptr;
+    float best = sight * sight;
+    float minCos = std::cos(cone * kDeg2Rad);
+    for (Object* o : object().Children()) {
+        auto* food = o->name == "Food" ? o->GetComponent<SnakeFood>() : nullptr;
+        if (!food || food->state != SnakeFood::State::READY) continue;
+        Vec2 to = o->Position() - at;
+        float d2 = to.SqrLength();
+        if (d2 >= best || Vec2::Dot(forward, to) < minCos * std::sqrt(d2)) continue;
+        best = d2;
+        nearest = o;
+    }
+    return nearest;
+}
+
+void HungrySnakeGameMaster::SetBotLevel(PLAYER seat, DIFFICULTY_LEVEL level) {
+    botLevels[size_t(seat)] = level;
+    for (Handle<Snake>& h : livePlayers)
+        if (Snake* s = h.Get(); s && s->playerID == seat) s->SetBotLevel(level);
 }
 
 // ---------------------------------------------------------------- play

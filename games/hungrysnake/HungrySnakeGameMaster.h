@@ -27,6 +27,8 @@ public:
     Template foodTemplate;
     // Food lands anywhere within this much of the arena's centre.
     Vec2 foodArea{7, 3};
+    // A head's centre stays within this much of the arena's centre, or it touches the border.
+    Vec2 headRoom{7, 3.3f};
     std::array<Color, 4> colors{Color::Hex(0x2F80ED), Color::Hex(0xEB5757), Color::Hex(0xF2C94C),
                                 Color::Hex(0x27AE60)};
     float createGemTimer = 0;
@@ -34,7 +36,14 @@ public:
     std::vector<Handle<Snake>> livePlayers;
     std::vector<Handle<Snake>> diedPlayers;
 
+    // Each seat's bot level for the round (a flash match draws one per bot, unless the seat has its own).
+    std::array<DIFFICULTY_LEVEL, 4> botLevels{};
+
     void CreateFood();
+    // The nearest uneaten food within `sight` and `cone` degrees either side of `forward`, or none.
+    Object* NearestFoodAhead(Vec2 at, Vec2 forward, float sight, float cone) const;
+    // The seat's bot plays at `level` from now on, its snakes to come too.
+    void SetBotLevel(PLAYER seat, DIFFICULTY_LEVEL level);
     void DestroyAllPlayers();
     // None while pausing or once the round is over.
     Snake* SpawnSnake(PLAYER playerID);

@@ -196,6 +196,7 @@ void BuildHungrySnakeTemplate(Object& root) {
     for (const SeatLayout& layout : kSeats) BuildStartPoint(root, *game, layout);
     game->snakeTemplate = BuildSnake;
     game->foodTemplate = BuildFood;
+    game->headRoom = kArena - Vec2{kHeadRadius, kHeadRadius};
     Object* canvas = TableOverlay::MakeCanvas(root);
     for (const SeatLayout& layout : kSeats) BuildSeatControls(*canvas, *game, layout);
     game->bottomTimerText = TableOverlay::Clock(*canvas, "BottomTimer", {0, -490}, 0);

@@ -34,6 +34,11 @@ void Snake::SetUp(Button* button, Label* points, PLAYER player, TEAM seatTeam, b
     controlButton.Bind(*this, button, [this] { ChangeDirection(); }, [this] { ChangeDirection(); });
 }
 
+void Snake::SetBotLevel(GameMaster::DIFFICULTY_LEVEL level) {
+    botLevel = level;
+    if (SnakeHead* head = Head()) head->SetLevel(level);
+}
+
 void Snake::Start() {
     isTurnLeft = engine().random().Chance(0.5f);
     HungrySnakeGameMaster* game = HungrySnakeGameMaster::Instance;

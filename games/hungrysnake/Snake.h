@@ -42,11 +42,13 @@ public:
     std::vector<Handle<SnakeBodyPart>> snakeBodyGO;
     float timer = 0;
     bool isBOT = false;
+    GameMaster::DIFFICULTY_LEVEL botLevel = GameMaster::DIFFICULTY_LEVEL::MEDIUM;
     // Drawn through the parts, so the snake reads as one body.
     Handle<LineRenderer> bodyLine;
     float bodyWidth = 0.5f;
 
     void SetUp(Button* button, Label* points, PLAYER player, TEAM seatTeam, bool bot);
+    void SetBotLevel(GameMaster::DIFFICULTY_LEVEL level);
     void Play() { state = State::PLAYING; }
     void Stop();
     void Die();
