@@ -56,6 +56,8 @@ int SdlApp::Run() {
 }
 
 void SdlApp::CountFrame() {
+    // Every frame's time is kept for the summary: only when asked for, or a long run grows without end.
+    if (!options_.showFps) return;
     Uint64 now = SDL_GetPerformanceCounter();
     stats_.Add(double(now - lastFrameEnd_) / double(SDL_GetPerformanceFrequency()));
     lastFrameEnd_ = now;
