@@ -29,16 +29,7 @@ protected:
 
     OddSoccerGameMaster* game = nullptr;
 
-    void CreateInCountdown() {
-        Create();
-        game = OddSoccerGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.3f);
-        ASSERT_TRUE(game->guidePanelTrans->ActiveSelf()) << "the guide comes first";
-        game->closeGuidePanelButton->onClick();
-        Frames(1);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
-    }
+    void CreateInCountdown() { CreatePastGuide(game); }
     void ToPlay() {
         Seconds(2.1f);
         ASSERT_EQ(game->gameState, GS::PLAYING);

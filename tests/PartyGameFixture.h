@@ -73,6 +73,19 @@ protected:
 
     // The game on its own, as the driver would place it (without the curtain).
     cp::Object* Create() { return Create({}); }
+    // For games that open with their guide: made, the guide closed by its button, into the countdown.
+    template <class G>
+    void CreatePastGuide(G*& game) {
+        Create();
+        game = G::Instance;
+        ASSERT_NE(game, nullptr);
+        Seconds(0.3f);
+        ASSERT_TRUE(game->guidePanelTrans->ActiveSelf()) << "the guide comes first";
+        ASSERT_EQ(game->gameState, cp::PartyGameMaster::GameState::MENU);
+        game->closeGuidePanelButton->onClick();
+        Frames(1);
+        ASSERT_EQ(game->gameState, cp::PartyGameMaster::GameState::PREPARE);
+    }
     // As Create, with each seat's bot at the level given for it (head to head).
     cp::Object* Create(const std::array<std::optional<GM::DIFFICULTY_LEVEL>, 4>& botLevels) {
         ui->HideAllPanel();  // as the driver does before it makes a game

@@ -27,18 +27,7 @@ protected:
 
     SoccerGameMaster* game = nullptr;
 
-    // Created, the guide closed by its button, and into the countdown.
-    void CreateInCountdown() {
-        Create();
-        game = SoccerGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.3f);
-        ASSERT_TRUE(game->guidePanelTrans->ActiveSelf()) << "the guide comes first";
-        ASSERT_EQ(game->gameState, GS::MENU);
-        game->closeGuidePanelButton->onClick();
-        Frames(1);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
-    }
+    void CreateInCountdown() { CreatePastGuide(game); }
     void ToPlay() {
         Seconds(2.1f);
         ASSERT_EQ(game->gameState, GS::PLAYING);
