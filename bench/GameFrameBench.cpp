@@ -52,6 +52,11 @@ void GameFrame(benchmark::State& state, cp::GAME_NAME game) {
     }
     state.counters["box2d_ms"] = steps ? solverMs / steps : 0;
     state.counters["objects"] = double(m.engine.scene().ObjectCount());
+    cp::PhysicsWorld::Load load = m.engine.scene().physics().CurrentLoad();
+    state.counters["bodies"] = load.bodies;
+    state.counters["awake"] = load.awake;
+    state.counters["joints"] = load.joints;
+    state.counters["contacts"] = load.contacts;
 }
 
 // Building one frame's picture (world and overlay) of a game in full play: CPU

@@ -18,6 +18,13 @@ void PopupDamage::Awake() {
     if (!text) text = GetComponent<TextRenderer>();
 }
 
+std::string PopupDamage::DamageText(int damageAmount) {
+    // Appended rather than "-" + ...: GCC 12 warns falsely about the latter.
+    std::string text = "-";
+    text += std::to_string(damageAmount);
+    return text;
+}
+
 void PopupDamage::Setup(const std::string& message) {
     if (TextRenderer* t = text.Get()) t->text = message;
 }

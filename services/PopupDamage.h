@@ -15,7 +15,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    void Setup(int damageAmount) { Setup("-" + std::to_string(damageAmount)); }
+    void Setup(int damageAmount) { Setup(DamageText(damageAmount)); }
+    // "-12" for a blow of 12.
+    static std::string DamageText(int damageAmount);
     void Setup(const std::string& message);
 };
 

@@ -42,7 +42,7 @@ void EffectController::CreateBlood(Vec2 position) {
 }
 
 void EffectController::ShowPopupDamage(Vec2 pos, int amount, bool turned) {
-    ShowPopup(pos, "-" + std::to_string(amount), turned);
+    ShowPopup(pos, PopupDamage::DamageText(amount), turned);
 }
 
 void EffectController::ShowPopupText(Vec2 pos, const std::string& text, bool turned) { ShowPopup(pos, text, turned); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,9 +48,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Left as they are, these mark themselves so the scene stops calling them.
+    virtual void FixedUpdate() { idle_ |= kIdleFixedUpdate; }
+    virtual void Update() { idle_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idle_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(const Contact&) {}
@@ -63,7 +65,12 @@ private:
     friend class Object;
     friend class Scene;
 
+    static constexpr uint8_t kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    static constexpr uint8_t kIdleAll = kIdleFixedUpdate | kIdleUpdate | kIdleLateUpdate;
+
     Object* object_ = nullptr;
+    // Per-frame hooks this class does not override, learnt on their first call.
+    uint8_t idle_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -193,7 +193,7 @@ void Scene::DestroyNow(Object& obj) {
 
 void Scene::CollectLive(Object& o, std::vector<Component*>& out) const {
     for (auto& c : o.components_)
-        if (c->started_ && c->enabled_ && !c->destroyPending_) out.push_back(c.get());
+        if (c->started_ && c->enabled_ && !c->destroyPending_ && c->idle_ != Component::kIdleAll) out.push_back(c.get());
     for (auto& ch : o.children_)
         if (ch->activeSelf_ && !ch->destroyPending_) CollectLive(*ch, out);
 }
@@ -213,14 +213,14 @@ void Scene::Tick(float realDeltaTime) {
     RunFixedSteps(live);
     RunPendingStarts(live);
 
-    auto call = [&](void (Component::*hook)()) {
+    auto call = [&](void (Component::*hook)(), uint8_t idle) {
         for (Component* c : live)
-            if (!c->destroyPending_ && c->IsActiveAndEnabled()) (c->*hook)();
+            if (!(c->idle_ & idle) && c->IsActiveAndEnabled()) (c->*hook)();
     };
-    call(&Component::Update);
+    call(&Component::Update, Component::kIdleUpdate);
     scheduler_->RunFrame();
     systems_.ForEach([this](SceneSystem& s) { s.Frame(clock_.deltaTime, clock_.unscaledDeltaTime); });
-    call(&Component::LateUpdate);
+    call(&Component::LateUpdate, Component::kIdleLateUpdate);
     ProcessDestroys();
     ++clock_.frameCount;
 }
@@ -235,7 +235,7 @@ void Scene::RunFixedSteps(const std::vector<Component*>& live) {
         fixedAccumulator_ -= clock_.fixedDeltaTime;
         ++steps;
         for (Component* c : live)
-            if (!c->destroyPending_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (!(c->idle_ & Component::kIdleFixedUpdate) && c->IsActiveAndEnabled()) c->FixedUpdate();
         systems_.ForEach([this](SceneSystem& s) { s.FixedStep(clock_.fixedDeltaTime); });
         scheduler_->RunFixedStep();
     }

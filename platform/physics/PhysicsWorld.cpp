@@ -374,4 +374,15 @@ Collider* PhysicsWorld::OverlapPoint(Vec2 point, uint32_t layerMask, bool includ
 
 float PhysicsWorld::LastSolverStepMs() const { return world_->GetProfile().step; }
 
+PhysicsWorld::Load PhysicsWorld::CurrentLoad() const {
+    Load load;
+    for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        ++load.bodies;
+        if (b->IsAwake() && b->GetType() != b2_staticBody) ++load.awake;
+    }
+    load.joints = world_->GetJointCount();
+    load.contacts = world_->GetContactCount();
+    return load;
+}
+
 }  // namespace cp

@@ -68,6 +68,11 @@ public:
 
     // Box2D's own time for its last step, in milliseconds: the bare solver cost without the engine around it.
     float LastSolverStepMs() const;
+    // What the solver carries: bodies (awake ones), joints and live contacts.
+    struct Load {
+        int bodies = 0, awake = 0, joints = 0, contacts = 0;
+    };
+    Load CurrentLoad() const;
 
     void Step(float dt);
     void FixedStep(float dt) override { Step(dt); }
@@ -115,7 +120,7 @@ private:
     std::unique_ptr<PhysicsCallbacks> callbacks_;
     b2Body* ground_ = nullptr;
     std::array<uint32_t, 32> layerMasks_;
-    std::set<ColliderPair> ignored_;
+    std::unordered_set<ColliderPair, PairHash> ignored_;
     // Touching fixture pairs per collider pair: a collider of several shapes enters once.
     std::unordered_map<ColliderPair, int, PairHash> touching_;
     std::vector<ContactEvent> events_;
