@@ -165,6 +165,59 @@ TEST_F(ObjectLifecycle, ReparentKeepsWorldPose) {
     EXPECT_NEAR(b->Position().x, 4, 1e-4);
 }
 
+// World poses are kept between reads: whatever moves above an object, read
+// before or after, its pose is the one its chain of parents gives now.
+TEST_F(ObjectLifecycle, KeptWorldPosesFollowEveryMoveAbove) {
+    Object* root = scene().CreateObject("root");
+    Object* mid = root->CreateChild("mid");
+    Object* leaf = mid->CreateChild("leaf");
+    Object* other = scene().CreateObject("other");
+    mid->SetLocalPosition({1, 0});
+    leaf->SetLocalPosition({1, 0});
+    struct Step {
+        std::function<void()> move;
+        Vec2 position;
+        float rotation;
+    };
+    const Step steps[] = {
+        {[] {}, {2, 0}, 0},
+        {[&] { root->SetLocalPosition({0, 5}); }, {2, 5}, 0},
+        {[&] { mid->SetLocalRotation(90); }, {1, 6}, 90},
+        {[&] { root->SetLocalScale(2); }, {2, 7}, 90},
+        {[&] { root->SetPose({0, 0}, 0); }, {2, 2}, 90},
+        {[&] { other->SetLocalPosition({10, 0}); leaf->SetParent(other, false); }, {11, 0}, 0},
+        {[&] { other->SetRotation(180); }, {9, 0}, 180},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        mid->Position();  // reads along the way keep poses that the next move must refresh
+        steps[i].move();
+        EXPECT_NEAR(leaf->Position().x, steps[i].position.x, 1e-4) << "step " << i;
+        EXPECT_NEAR(leaf->Position().y, steps[i].position.y, 1e-4) << "step " << i;
+        EXPECT_NEAR(leaf->Rotation(), steps[i].rotation, 1e-3) << "step " << i;
+    }
+}
+
+namespace {
+// Each overrides one per-frame hook only: the scene must keep calling that one.
+struct LateOnly : Component {
+    int calls = 0;
+    void LateUpdate() override { ++calls; }
+};
+struct FixedOnly : Component {
+    int calls = 0;
+    void FixedUpdate() override { ++calls; }
+};
+}  // namespace
+
+TEST_F(ObjectLifecycle, AHookAClassHasRunsEveryTime) {
+    Object* o = scene().CreateObject("o");
+    auto* late = o->AddComponent<LateOnly>();
+    auto* fixed = o->AddComponent<FixedOnly>();
+    Frames(10, 0.02f);
+    EXPECT_EQ(late->calls, 10);
+    EXPECT_EQ(fixed->calls, 10);
+}
+
 TEST_F(ObjectLifecycle, ReparentUnderInactiveParentDisables) {
     Journal& j = journal;
     Object* off = scene().CreateObject("off");

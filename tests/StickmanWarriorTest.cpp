@@ -5,6 +5,7 @@
 
 #include "PartyGameFixture.h"
 #include "games/pong/PongTemplate.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "games/stickmanwarriors/DamageHandler.h"
 #include "games/stickmanwarriors/EffectController.h"
 #include "games/stickmanwarriors/StickmanWarrior.h"
@@ -215,10 +216,13 @@ TEST_F(StickmanWarriorTest, BotsWanderBetweenRandomPointsAndSpin) {
     EXPECT_GE(targets.size(), 3u);
 }
 
-// A hit's slow motion is the scene's clock: closing the game inside it (paused, then home)
-// must leave the next game at normal speed and a 0.02 s physics step.
+// A hit's slow motion is the scene's clock, and the game eases the scene's solver: closing
+// the game inside the slow motion (paused, then home) must leave the next game at normal
+// speed, a 0.02 s physics step and the usual solver.
 TEST_F(StickmanWarriorTest, ClosingTheGameInItsSlowMotionPutsTheClockBack) {
+    const PhysicsWorld::Solver usual;
     PlayWith(PM::FOUR_PLAYER, 0);
+    EXPECT_LT(scene().physics().solver().velocityIterations, usual.velocityIterations);
     gm->activeGameTrans = &Game()->object();
     Strike(P::BLUE, P::GREEN, "Head");
     ASSERT_FLOAT_EQ(clock().fixedDeltaTime, 0.006f);
@@ -229,6 +233,9 @@ TEST_F(StickmanWarriorTest, ClosingTheGameInItsSlowMotionPutsTheClockBack) {
     EXPECT_EQ(StickmanWarriorGameMaster::Instance, nullptr);
     EXPECT_FLOAT_EQ(clock().timeScale, 1);
     EXPECT_FLOAT_EQ(clock().fixedDeltaTime, 0.02f) << "put back as the game went, not only by the next one";
+    EXPECT_EQ(scene().physics().solver().velocityIterations, usual.velocityIterations);
+    EXPECT_EQ(scene().physics().solver().positionIterations, usual.positionIterations);
+    EXPECT_TRUE(scene().physics().solver().continuous);
 
     GameRegistry::Register(GAME_NAME::PONG, BuildPongTemplate);
     gm->SetGameListToPlay({GAME_NAME::PONG});

@@ -34,7 +34,7 @@ struct BotSight {
 BotSight SightOf(GameMaster::DIFFICULTY_LEVEL level) {
     switch (level) {
         case GameMaster::DIFFICULTY_LEVEL::EASY: return {0, 0, 4, false};
-        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.4f, 0, 20, false};
+        case GameMaster::DIFFICULTY_LEVEL::MEDIUM: return {0.2f, 0, 12, true};
         case GameMaster::DIFFICULTY_LEVEL::HARD: return {0, 0.25f, 20, true};
     }
     return {};

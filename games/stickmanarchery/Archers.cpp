@@ -199,10 +199,12 @@ void Archers::ShootRay() {
     Object* hand = lowerRightArm.Get();
     if (!from || !hand) return;
     Vec2 origin = from->Position() + Vec2{0, engine().random().Range(-kRayShake, kRayShake)};
-    std::vector<const Collider*> own;
-    for (Collider* c : object().GetComponentsInChildren<Collider>(true)) own.push_back(c);
-    RayHit hit = scene().physics().RayCast(origin, origin - hand->Position(), kRayLength, kAllLayers, false, own);
-    if (hit && hit.object->tag == "Player") Shoot();
+    // The nearest thing along the aim that is not this archer itself.
+    for (const RayHit& hit : scene().physics().RayCastAll(origin, origin - hand->Position(), kRayLength)) {
+        if (hit.object == &object() || hit.object->IsDescendantOf(&object())) continue;
+        if (hit.object->tag == "Player") Shoot();
+        return;
+    }
 }
 
 // ---------------------------------------------------------------- damage

@@ -91,7 +91,7 @@ std::vector<Picture> BowLooks() {
 
 void BuildBow(Object& shoulder, Archers& archer) {
     Object* bow = TablePieces::Place(shoulder, "Bow", {0, -kArmLength}, 90);
-    bow->AddComponent<Rigidbody>(BodyType::KINEMATIC)->SetMass(0.3f);
+    bow->AddComponent<Rigidbody>(BodyType::STATIC)->SetMass(0.3f);  // posed by code like the figure
     bow->AddComponent<BoxCollider>(Vec2{0.12f, 1.0f})->SetOffset({-0.2f, 0});
     TablePieces::Paint(*bow, kBowLayer, {})->shadow = true;
     auto* look = bow->AddComponent<Bow>();
@@ -130,8 +130,10 @@ Template ArcherTemplate(int seat) {
     return [seat](Object& root) {
         // Ceiling archers are turned over as they are made, which faces them the other way.
         bool facingLeft = OnRight(seat) != Ceiling(seat);
+        // Posed by code: a static body moved each step costs the solver nothing, where a
+        // kinematic one is an island of its own every step; arrows hit either alike.
         StickFigure::Parts parts = StickFigure::Build(root, {.seat = seat,
-                                                             .bodyType = BodyType::KINEMATIC,
+                                                             .bodyType = BodyType::STATIC,
                                                              .physicsLayer = kArcherPhysicsLayer,
                                                              .nested = true,
                                                              .mirrored = facingLeft});

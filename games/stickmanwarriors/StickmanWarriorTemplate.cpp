@@ -24,6 +24,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SolverSettings.h"
 #include "services/AudioManager.h"
 #include "services/PopupDamage.h"
 
@@ -33,6 +34,9 @@ namespace {
 
 constexpr int kStickmanPhysicsLayer = 5;
 constexpr int kWeaponLayer = 3, kEffectLayer = 6, kPopupLayer = 7;
+// Four tumbling figures of eleven hinges each: fewer solver passes still hold
+// them together, and nothing in the arena is thin enough to need sweeping.
+constexpr PhysicsWorld::Solver kLooseFigures{.velocityIterations = 4, .positionIterations = 2, .continuous = false};
 // The hips stand this high over the floor.
 constexpr float kHipHeight = StickFigure::kLegLength + 0.15f;
 
@@ -159,6 +163,7 @@ void BuildOverlay(Object& root, StickmanWarriorGameMaster& game) {
 void BuildStickmanWarriorTemplate(Object& root) {
     auto* audio = root.AddComponent<AudioManager>();
     audio->clips = {{"music", "music"}, {"go", "go"}, {"kick", "kick"}, {"victory", "victory"}};
+    root.AddComponent<SolverSettings>()->solver = kLooseFigures;
     auto* game = root.AddComponent<StickmanWarriorGameMaster>();
     game->audioManager = audio;
     auto* effects = root.AddComponent<EffectController>();

@@ -38,6 +38,7 @@ void Object::SetParent(Object* parent, bool keepWorldPose) {
         local_.rotation = local.RotationDegrees();
         local_.scale = local.Scale();
     }
+    Moved();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActivity(nowActive);
 }
@@ -135,25 +136,29 @@ void Object::Destroy(float delay) { scene_->Destroy(this, delay); }
 
 // ---------------------------------------------------------------- transform
 
+void Object::Moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (auto& child : children_) child->Moved();
+}
+
 Affine Object::LocalToWorld() const {
-    Affine m = local_.Local();
-    for (const Object* o = parent_; o; o = o->parent_) m = o->local_.Local() * m;
-    return m;
+    if (worldStale_) {
+        world_ = parent_ ? parent_->LocalToWorld() * local_.Local() : local_.Local();
+        worldRotation_ = parent_ ? parent_->Rotation() + local_.rotation : local_.rotation;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 float Object::Rotation() const {
-    float r = local_.rotation;
-    for (const Object* o = parent_; o; o = o->parent_) r += o->local_.rotation;
-    return r;
+    if (worldStale_) LocalToWorld();
+    return worldRotation_;
 }
 
-void Object::SetPosition(Vec2 world) {
-    local_.position = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Object::SetPosition(Vec2 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
-void Object::SetRotation(float worldDegrees) {
-    local_.rotation = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
-}
+void Object::SetRotation(float worldDegrees) { SetLocalRotation(worldDegrees - (parent_ ? parent_->Rotation() : 0.0f)); }
 
 void Object::SetPose(Vec2 world, float worldDegrees) {
     SetPosition(world);

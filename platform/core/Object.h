@@ -58,10 +58,16 @@ public:
     Vec2 LocalPosition() const { return local_.position; }
     float LocalRotation() const { return local_.rotation; }
     Vec2 LocalScale() const { return local_.scale; }
-    void SetLocalPosition(Vec2 p) { local_.position = p; }
-    void SetLocalRotation(float degrees) { local_.rotation = degrees; }
-    void SetLocalScale(Vec2 s) { local_.scale = s; }
-    void SetLocalScale(float s) { local_.scale = {s, s}; }
+    void SetLocalPosition(Vec2 p) {
+        if (p != local_.position) local_.position = p, Moved();
+    }
+    void SetLocalRotation(float degrees) {
+        if (degrees != local_.rotation) local_.rotation = degrees, Moved();
+    }
+    void SetLocalScale(Vec2 s) {
+        if (s != local_.scale) local_.scale = s, Moved();
+    }
+    void SetLocalScale(float s) { SetLocalScale(Vec2{s, s}); }
 
     Affine LocalToWorld() const;
     Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
@@ -145,6 +151,12 @@ private:
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform local_;
+    // The world pose, kept until this object or one above it moves. A stale
+    // object's descendants are all stale too, so marking stops at the first.
+    mutable Affine world_;
+    mutable float worldRotation_ = 0;
+    mutable bool worldStale_ = true;
+    void Moved();
     bool activeSelf_ = true;
     bool destroyPending_ = false;
     // ActiveInHierarchy as of the scene's activity epoch `activeAsOf_`.

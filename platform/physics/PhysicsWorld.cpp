@@ -15,8 +15,6 @@ namespace cp {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 // Far beyond any table; Box2D needs a finite segment.
 constexpr float kFarRay = 1e5f;
 
@@ -276,11 +274,16 @@ void PhysicsWorld::SyncTransforms() {
         if (BodyLink* link = LinkOf(b)) link->SyncFromObject();
 }
 
+void PhysicsWorld::SetSolver(const Solver& solver) {
+    solver_ = solver;
+    world_->SetContinuousPhysics(solver.continuous);
+}
+
 void PhysicsWorld::Step(float dt) {
     BuildJoints();
     RefreshColliders();
     PushPoses(dt);
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    world_->Step(dt, solver_.velocityIterations, solver_.positionIterations);
     PullPoses();
     GatherStays();
     Deliver();

@@ -74,6 +74,15 @@ public:
     };
     Load CurrentLoad() const;
 
+    // How hard the solver works each step; a game may ease it for many loose joints.
+    struct Solver {
+        int velocityIterations = 8;
+        int positionIterations = 3;
+        bool continuous = true;  // sweeps fast bodies against static ones so they cannot pass through
+    };
+    void SetSolver(const Solver& solver);
+    const Solver& solver() const { return solver_; }
+
     void Step(float dt);
     void FixedStep(float dt) override { Step(dt); }
 
@@ -119,6 +128,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<PhysicsCallbacks> callbacks_;
     b2Body* ground_ = nullptr;
+    Solver solver_;
     std::array<uint32_t, 32> layerMasks_;
     std::unordered_set<ColliderPair, PairHash> ignored_;
     // Touching fixture pairs per collider pair: a collider of several shapes enters once.
