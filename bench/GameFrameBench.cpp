@@ -76,6 +76,11 @@ void GameDraw(benchmark::State& state, cp::GAME_NAME game) {
     double frames = double(state.iterations());
     state.counters["triangles"] = double(backend.triangles) / frames;
     state.counters["draw_calls"] = double(backend.drawCalls) / frames;
+    // Fill per frame in whole 1920x1080 screens, and how much of it is textured or blended.
+    double screen = 1920.0 * 1080.0 * frames;
+    state.counters["fill_screens"] = backend.pixels / screen;
+    state.counters["textured_screens"] = backend.texturedPixels / screen;
+    state.counters["blended_screens"] = backend.blendedPixels / screen;
 }
 
 // A whole 60 s round, headless, in wall time.
