@@ -4,8 +4,8 @@
 #include <string>
 
 #include "PartyGameFixture.h"
+#include "games/common/SideViewArena.h"
 #include "games/pong/PongTemplate.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "games/stickmanwarriors/DamageHandler.h"
 #include "games/stickmanwarriors/EffectController.h"
 #include "games/stickmanwarriors/StickmanWarrior.h"
@@ -16,6 +16,7 @@
 #include "platform/input/SeatKeys.h"
 #include "platform/overlay/Joystick.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "services/PopupDamage.h"
 
@@ -258,17 +259,24 @@ TEST_F(StickmanWarriorTest, TheFirstSlowMotionToEndRestoresNormalSpeed) {
 }
 
 // Bots without a difficulty still make rounds with kills.
-TEST_F(StickmanWarriorTest, BotRoundsHaveKills) {
-    int kills = 0;
+// The solver sweeps nothing in this game: even flung pieces must stay between the walls.
+TEST_F(StickmanWarriorTest, BotRoundsHaveKillsAndNothingLeavesTheArena) {
+    constexpr float kOutX = SideViewArena::kWallX + 0.5f, kOutY = -SideViewArena::kFloorY + 1.4f;
+    int kills = 0, escaped = 0;
     for (uint64_t seed = 1; seed <= 3; ++seed) {
         Fresh();
         AllBots(GM::DIFFICULTY_LEVEL::EASY);
         engine.random().Seed(seed);
         Create();
-        for (int i = 0; i < 200 * 30 && Game()->gameState != GS::END_ROUND; ++i) Frames(1, 1.0f / 30);
+        for (int i = 0; i < 200 * 30 && Game()->gameState != GS::END_ROUND; ++i) {
+            Frames(1, 1.0f / 30);
+            for (Rigidbody* body : Game()->object().GetComponentsInChildren<Rigidbody>())
+                if (std::abs(body->Position().x) > kOutX || std::abs(body->Position().y) > kOutY) ++escaped;
+        }
         ASSERT_EQ(Game()->gameState, GS::END_ROUND);
         for (P p : kAllPlayers) kills += Game()->playerScoreList.Get(p);
     }
     RecordProperty("kills_in_3_rounds", kills);
     EXPECT_GE(kills, 3);
+    EXPECT_EQ(escaped, 0) << "body-frames outside the walls";
 }

@@ -13,6 +13,9 @@ namespace {
 constexpr float kHalfWidth = 8.9f, kHalfHeight = 5;
 constexpr float kSlabDepth = 1.4f;  // reaches past the screen edge
 constexpr float kWallWidth = 0.5f;
+// Unseen thickness behind every wall and slab, off the screen: even a piece
+// flung at speed cannot pass through in one physics step.
+constexpr float kBacking = 4;
 constexpr PhysicsMaterial kSurface{0.6f, 0};
 
 }  // namespace
@@ -38,7 +41,9 @@ void SideViewArena::BuildSlab(Object& root, const char* name, float y, bool floo
     slab->tag = kGroundTag;
     slab->layer = kArenaLayer;
     Vec2 size{2 * kWallX + 2 * kWallWidth, kSlabDepth};
-    slab->AddComponent<BoxCollider>(size)->SetMaterial(kSurface);
+    auto* solid = slab->AddComponent<BoxCollider>(size + Vec2{2 * kBacking, kBacking});
+    solid->SetOffset({0, floor ? -kBacking / 2 : kBacking / 2});
+    solid->SetMaterial(kSurface);
     float rim = floor ? kSlabDepth / 2 - 0.04f : -kSlabDepth / 2 + 0.04f;
     TablePieces::Paint(*slab, kArenaLayer,
                        Picture{Shape::Rect(size, style.slab).Gradient(style.slabEdge, floor ? -90.0f : 90.0f),
@@ -49,7 +54,9 @@ void SideViewArena::BuildWall(Object& root, const char* name, float x, const Sty
     Object* wall = TablePieces::Place(root, name, {x, 0});
     wall->layer = kArenaLayer;
     Vec2 size{kWallWidth, -2 * kFloorY};
-    wall->AddComponent<BoxCollider>(size)->SetMaterial(kSurface);
+    auto* solid = wall->AddComponent<BoxCollider>(size + Vec2{kBacking, 0});
+    solid->SetOffset({x < 0 ? -kBacking / 2 : kBacking / 2, 0});
+    solid->SetMaterial(kSurface);
     TablePieces::Paint(*wall, kArenaLayer,
                        Picture{Shape::Rect(size, style.slab).Gradient(style.slabEdge, x < 0 ? 180.0f : 0.0f),
                                Shape::Rect({0.06f, size.y}, style.lit.WithAlpha(0.6f))
