@@ -22,14 +22,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     // Drawing is in order and never tests depth; without a depth buffer a software rasteriser fills far faster.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // Made for OpenGL at once: the renderer would otherwise build the window a second time.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               flags | SDL_WINDOW_OPENGL);
-    if (!window_) {
-        Log::Warning(std::string("No OpenGL window, trying a plain one: ") + SDL_GetError());
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    }
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) Log::Warning(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
 }
 
