@@ -6,6 +6,7 @@
 
 using namespace cp;
 
+// The rate is the median of the half-second rates (of the whole run before the first); times are per frame.
 TEST(FrameStats, SummarisesMedianTailAndWorst) {
     struct Case {
         std::vector<double> milliseconds;
@@ -15,12 +16,16 @@ TEST(FrameStats, SummarisesMedianTailAndWorst) {
     steadyWithHitch.push_back(50);
     std::vector<double> tail;
     for (int i = 1; i <= 100; ++i) tail.push_back(i);
+    // A pipelined renderer: every other frame only queues its drawing.
+    std::vector<double> alternating;
+    for (int i = 0; i < 100; ++i) alternating.insert(alternating.end(), {3, 11});
     const Case cases[] = {
         {{}, "fps median 0.0 p95 0.00 worst 0.00 frames 0"},
         {{10}, "fps median 100.0 p95 10.00 worst 10.00 frames 1"},
         {{20, 10, 30}, "fps median 50.0 p95 30.00 worst 30.00 frames 3"},
-        {steadyWithHitch, "fps median 200.0 p95 5.00 worst 50.00 frames 100"},
-        {tail, "fps median 19.6 p95 95.00 worst 100.00 frames 100"},
+        {steadyWithHitch, "fps median 183.5 p95 5.00 worst 50.00 frames 100"},
+        {tail, "fps median 14.6 p95 95.00 worst 100.00 frames 100"},
+        {alternating, "fps median 142.9 p95 11.00 worst 11.00 frames 200"},
     };
     for (const Case& c : cases) {
         FrameStats stats;

@@ -12,13 +12,17 @@ public:
 
     void Add(double seconds);
     int Frames() const { return int(times_.size()); }
-    // "fps median F p95 MS worst MS frames N": the rate of the median frame, then times in milliseconds.
+    // "fps median F p95 MS worst MS frames N": F the median of the half-second rates the readout
+    // showed (of the whole run while none is complete), then frame times in milliseconds. A rate
+    // over whole windows holds when a pipelined renderer makes frames alternate short and long.
     std::string Summary() const;
     // The mean of the last half second, as "7.1 ms  141 fps"; empty until the first half second is in.
     const std::string& Readout() const { return readout_; }
 
 private:
     std::vector<float> times_;  // milliseconds
+    std::vector<double> windowRates_;  // frames per second of each complete half second
+    double totalSeconds_ = 0;
     double windowSeconds_ = 0;
     int windowFrames_ = 0;
     std::string readout_;
