@@ -76,8 +76,15 @@ void GameDraw(benchmark::State& state, cp::GAME_NAME game) {
     double frames = double(state.iterations());
     state.counters["triangles"] = double(backend.triangles) / frames;
     state.counters["draw_calls"] = double(backend.drawCalls) / frames;
-    // Fill per frame in whole 1920x1080 screens, and how much of it is textured or blended.
-    double screen = 1920.0 * 1080.0 * frames;
+    // Fill per frame in whole 1920x1080 screens, and how much of it is textured or blended,
+    // over further frames outside the timing.
+    constexpr int kFillFrames = 100;  // inside the slack the frame count leaves before a round ends
+    backend.measureFill = true;
+    for (int i = 0; i < kFillFrames; ++i) {
+        m.engine.Tick(kFrame);
+        renderer.Draw(m.engine.scene());
+    }
+    double screen = 1920.0 * 1080.0 * kFillFrames;
     state.counters["fill_screens"] = backend.pixels / screen;
     state.counters["textured_screens"] = backend.texturedPixels / screen;
     state.counters["blended_screens"] = backend.blendedPixels / screen;

@@ -14,6 +14,7 @@ public:
                        bool opaque) override {
         triangles += indexCount / 3;
         ++drawCalls;
+        if (!measureFill) return;
         double area = 0;
         for (int i = 0; i + 2 < indexCount; i += 3) {
             Vec2 a = vertices[indices[i]].pos, b = vertices[indices[i + 1]].pos, c = vertices[indices[i + 2]].pos;
@@ -31,7 +32,8 @@ public:
     long frames = 0;
     long triangles = 0;
     long drawCalls = 0;
-    // Area covered, in output pixels: what a software rasteriser pays for.
+    // Area covered, in output pixels (what a software rasteriser pays for), when asked: it costs time.
+    bool measureFill = false;
     double pixels = 0, texturedPixels = 0, blendedPixels = 0;
     TextureId lastTexture = 0;
 };
