@@ -4,6 +4,7 @@
 #include "platform/draw/Glow.h"
 #include "platform/draw/ShapeRenderer.h"
 #include "platform/draw/TrailRenderer.h"
+#include "platform/base/SeatStyle.h"
 
 namespace cp {
 
@@ -37,6 +38,20 @@ Glow* TablePieces::Halo(Object& o, int layer, float radius, Color color) {
     glow->radius = radius;
     glow->color = color;
     return glow;
+}
+
+void TablePieces::AddSplitField(Picture& picture, Vec2 halfSize, int leftSeat, int rightSeat, float tint) {
+    const Color top = Color::Hex(0x2C3358), bottom = Color::Hex(0x252B4D);
+    // The left half runs a little under the right one, so no seam shows where they meet.
+    constexpr float kOverlap = 0.1f;
+    auto half = [&](int seat, float side, float overlap) {
+        Color mix = SeatStyle::Of(seat).color;
+        picture.shapes.push_back(Shape::Rect({halfSize.x + overlap, 2 * halfSize.y}, Color::Lerp(top, mix, tint))
+                                     .Gradient(Color::Lerp(bottom, mix, tint))
+                                     .At({side * (halfSize.x - overlap) / 2, 0}));
+    };
+    half(leftSeat, -1, kOverlap);
+    half(rightSeat, 1, 0);
 }
 
 }  // namespace cp

@@ -22,6 +22,10 @@ public:
     static TrailRenderer* Trail(Object& o, int layer, float seconds, float width, Color color);
     // A soft light around a piece.
     static Glow* Halo(Object& o, int layer, float radius, Color color);
+    // A table's field of `halfSize` split down the middle, each half the field's blue with a
+    // faint `tint` of its seat's colour mixed in. Mixed here and drawn opaque, the halves cost a
+    // software rasteriser far less than a field under two translucent layers.
+    static void AddSplitField(Picture& picture, Vec2 halfSize, int leftSeat, int rightSeat, float tint);
 };
 
 }  // namespace cp

@@ -72,23 +72,12 @@ const Seat kSeats[] = {
     {PLAYER::GREEN, {-4.2f, -1.9f}, {-840, -400}, {-330, -482}, 0},
 };
 
-// One half of the field in its seats' colour, the faint tint mixed in here: two opaque
-// halves cost a software rasteriser far less than a field under two translucent layers.
-// `overlap` runs the half under its neighbour, so no seam shows where they meet.
-Shape FieldHalf(PLAYER seat, float side, float overlap) {
-    constexpr float kTint = 0.07f;
-    Color tint = SeatStyle::Of(int(seat)).color;
-    Color top = Color::Lerp(Color::Hex(0x2C3358), tint, kTint), bottom = Color::Lerp(Color::Hex(0x252B4D), tint, kTint);
-    return Shape::Rect({kHalfW + overlap, 2 * kHalfH}, top).Gradient(bottom).At({side * (kHalfW - overlap) / 2, 0});
-}
-
 void BuildFloor(Object& root) {
     Vec2 field{2 * kHalfW, 2 * kHalfH};
     Object* floor = TablePieces::Place(root, "Table", {});
-    TablePieces::Paint(
-        *floor, FLOOR,
-        Picture{Shape::RoundedRect(field + Vec2{2 * kRim + 0.4f, 2 * kRim + 0.4f}, 0.9f, Color::Hex(0x1B2040)),
-                FieldHalf(PLAYER::RED, -1, 0.1f), FieldHalf(PLAYER::BLUE, 1, 0)});
+    Picture table{Shape::RoundedRect(field + Vec2{2 * kRim + 0.4f, 2 * kRim + 0.4f}, 0.9f, Color::Hex(0x1B2040))};
+    TablePieces::AddSplitField(table, {kHalfW, kHalfH}, int(PLAYER::RED), int(PLAYER::BLUE), 0.07f);
+    TablePieces::Paint(*floor, FLOOR, std::move(table));
     Object* marks = TablePieces::Place(root, "Markings", {});
     Picture lines{Shape::Rect({0.08f, 2 * kHalfH}, kMarking), Shape::Ring(1.5f, 1.42f, kMarking),
                   Shape::Circle(0.16f, kMarking)};

@@ -14,7 +14,6 @@
 #include "games/pinball/PinBallGameMaster.h"
 #include "match/GameRegistry.h"
 #include "panels/IconKit.h"
-#include "platform/base/SeatStyle.h"
 #include "platform/core/Object.h"
 #include "platform/draw/ParticleBurst.h"
 #include "platform/draw/ShapeRenderer.h"
@@ -114,15 +113,10 @@ Shape Chevron(Vec2 at, float towards, Color c) {
 
 void BuildFloor(Object& root) {
     Vec2 field{2 * kHalfL, 2 * kHalfH};
-    Color blueSide = SeatStyle::Of(int(PLAYER::BLUE)).color.WithAlpha(0.08f);
-    Color redSide = SeatStyle::Of(int(PLAYER::RED)).color.WithAlpha(0.08f);
     Object* floor = TablePieces::Place(root, "Table", {});
-    TablePieces::Paint(
-        *floor, FLOOR,
-        Picture{Shape::RoundedRect(field + Vec2{2 * kRim + 0.4f, 2 * kRim + 0.4f}, 0.5f, Color::Hex(0x1B2040)),
-                Shape::Rect(field, Color::Hex(0x2C3358)).Gradient(Color::Hex(0x252B4D)),
-                Shape::Rect({kHalfL, 2 * kHalfH}, blueSide).At({kHalfL / 2, 0}),
-                Shape::Rect({kHalfL, 2 * kHalfH}, redSide).At({-kHalfL / 2, 0})});
+    Picture table{Shape::RoundedRect(field + Vec2{2 * kRim + 0.4f, 2 * kRim + 0.4f}, 0.5f, Color::Hex(0x1B2040))};
+    TablePieces::AddSplitField(table, {kHalfL, kHalfH}, int(PLAYER::RED), int(PLAYER::BLUE), 0.08f);
+    TablePieces::Paint(*floor, FLOOR, std::move(table));
     // The middle line, and arrows down each half towards the end it drains to.
     Picture marks{};
     for (int i = 0; i < 13; ++i)
