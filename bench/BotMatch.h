@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "match/GameMaster.h"
+#include "platform/core/Object.h"
 #include "platform/engine/StandardEngine.h"
 
 // Loads the main scene of a cup of one game with bots in all four seats at
@@ -24,4 +25,11 @@ inline void StartBotMatch(cp::StandardEngine& engine, cp::GAME_NAME game, cp::Ga
     cl.difficulty = level;
     cp::RegisterScenes(engine, cl);
     engine.LoadScene("Game");
+}
+
+// The game the driver is playing now, as its master of type G; null between games.
+template <class G>
+G* ActiveGame() {
+    cp::Object* active = cp::GameMaster::Instance ? cp::GameMaster::Instance->activeGameTrans.Get() : nullptr;
+    return active ? active->GetComponent<G>() : nullptr;
 }

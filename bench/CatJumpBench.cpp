@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "BotMatch.h"
 #include "DrawnFrames.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
@@ -38,8 +39,7 @@ struct CatJumpMatch {
         engine.LoadScene("Game");
         for (int i = 0; i < 600 && !game; ++i) {
             engine.Tick(kFrame);
-            Object* instance = GameMaster::Instance ? GameMaster::Instance->activeGameTrans.Get() : nullptr;
-            if (instance) game = instance->GetComponent<CatJumpGameMaster>();
+            game = ActiveGame<CatJumpGameMaster>();
         }
     }
 };

@@ -23,10 +23,7 @@ struct Tally {
     double leftOver = 0, rounds = 0;
 };
 
-HungrySnakeGameMaster* Game() {
-    Object* active = GameMaster::Instance ? GameMaster::Instance->activeGameTrans.Get() : nullptr;
-    return active ? active->GetComponent<HungrySnakeGameMaster>() : nullptr;
-}
+HungrySnakeGameMaster* Game() { return ActiveGame<HungrySnakeGameMaster>(); }
 
 // One round with each seat's bot at its level; adds each seat's food and deaths under its level.
 void PlayRound(const std::array<DL, 4>& levels, uint64_t seed, Tally& tally) {

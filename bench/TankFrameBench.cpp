@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "BotMatch.h"
 #include "DrawnFrames.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
@@ -36,8 +37,7 @@ struct TankMatch {
         engine.LoadScene("Game");
         for (int i = 0; i < 600 && !game; ++i) {
             engine.Tick(kFrame);
-            Object* instance = GameMaster::Instance ? GameMaster::Instance->activeGameTrans.Get() : nullptr;
-            if (instance) game = instance->GetComponent<TankArenaMaster>();
+            game = ActiveGame<TankArenaMaster>();
         }
         if (!game) return;
         // Before the game's first frame, as a tap on the arena's button would.

@@ -405,7 +405,8 @@ TEST_F(CarRacingTest, TheSeedPicksTheTrackAndTheGridAndReplays) {
         std::string picked = game->raceTrack->object().name;
         for (auto& h : game->livePlayers) {
             Vec2 at = h->object().Position();
-            picked += " " + std::to_string(int(std::round(at.x * 10))) + "," + std::to_string(int(std::round(at.y * 10)));
+            picked.append(" ").append(std::to_string(int(std::round(at.x * 10))));
+            picked.append(",").append(std::to_string(int(std::round(at.y * 10))));
         }
         if (first.empty()) {
             first = picked;

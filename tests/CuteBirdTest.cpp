@@ -30,11 +30,7 @@ protected:
 
     void CreateInCountdown(PM mode = PM::FOUR_PLAYER, int bots = 0) {
         Seats(mode, bots);
-        Create();
-        game = CuteBirdGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.4f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
+        CreateInCountdownOf(game, 0.4f);
     }
     // Into play with no gems but those a test makes, the people's birds
     // falling so slowly that they stay where they are.

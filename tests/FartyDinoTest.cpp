@@ -32,11 +32,7 @@ protected:
     // Created and in the countdown, the dinos placed.
     void CreateInCountdown(PM mode = PM::TWO_PLAYER, int bots = 0, DL level = DL::MEDIUM) {
         Seats(mode, bots, level);
-        Create();
-        game = FartyDinoGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.4f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
+        CreateInCountdownOf(game, 0.4f);
     }
     void ToPlay() {
         Seconds(2);

@@ -28,13 +28,7 @@ protected:
 
     Hockey4GameMaster* game = nullptr;
 
-    void CreateInCountdown() {
-        Create();
-        game = Hockey4GameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.2f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
-    }
+    void CreateInCountdown() { CreateInCountdownOf(game, 0.2f); }
     void ToPlay() {
         Seconds(2);
         ASSERT_EQ(game->gameState, GS::PLAYING);

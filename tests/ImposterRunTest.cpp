@@ -35,11 +35,7 @@ protected:
                            GameMaster::GAME_MODE match = GameMaster::GAME_MODE::FLASH) {
         Seats(mode, bots, level);
         gm->gameMode = match;
-        Create();
-        game = ImposterRunGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.4f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
+        CreateInCountdownOf(game, 0.4f);
     }
     void ToPlay() {
         for (int i = 0; i < 180 && !game->IsPlaying(); ++i) Frames(1);

@@ -28,11 +28,7 @@ protected:
 
     void CreateInCountdown(const std::array<std::optional<DL>, 4>& botLevels = {}) {
         gm->onRoundReported.Add(listener, [this](const PlayerScoreList& s, const GM::ReportingGame&) { scoreLists.push_back(s); });
-        Create(botLevels);
-        game = KnifeShooterGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.2f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
+        CreateInCountdownOf(game, 0.2f, botLevels);
     }
     // Into play with the log standing still at `degrees`.
     void ToPlayWithTheLogAt(float degrees) {

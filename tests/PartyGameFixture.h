@@ -73,6 +73,16 @@ protected:
 
     // The game on its own, as the driver would place it (without the curtain).
     cp::Object* Create() { return Create({}); }
+    // Made with the seats as set, `settle` seconds on: in the countdown, seats set up.
+    template <class G>
+    void CreateInCountdownOf(G*& game, float settle,
+                             const std::array<std::optional<GM::DIFFICULTY_LEVEL>, 4>& botLevels = {}) {
+        Create(botLevels);
+        game = G::Instance;
+        ASSERT_NE(game, nullptr);
+        Seconds(settle);
+        ASSERT_EQ(game->gameState, cp::PartyGameMaster::GameState::PREPARE);
+    }
     // For games that open with their guide: made, the guide closed by its button, into the countdown.
     template <class G>
     void CreatePastGuide(G*& game) {

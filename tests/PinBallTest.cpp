@@ -45,13 +45,7 @@ protected:
 
     PinBallGameMaster* game = nullptr;
 
-    void CreateInCountdown() {
-        Create();
-        game = PinBallGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.3f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
-    }
+    void CreateInCountdown() { CreateInCountdownOf(game, 0.3f); }
     void ToPlay() {
         Seconds(2);
         ASSERT_EQ(game->gameState, GS::PLAYING);

@@ -25,13 +25,7 @@ protected:
     PongGameMaster* game = nullptr;
 
     // The game created and past its start, in the countdown: seats are set, no ball yet.
-    void CreateInCountdown() {
-        Create();
-        game = PongGameMaster::Instance;
-        ASSERT_NE(game, nullptr);
-        Seconds(0.3f);
-        ASSERT_EQ(game->gameState, GS::PREPARE);
-    }
+    void CreateInCountdown() { CreateInCountdownOf(game, 0.3f); }
     // Into play: the countdown has run.
     void ToPlay() {
         Seconds(2);

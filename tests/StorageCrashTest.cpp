@@ -30,9 +30,13 @@ struct Version {
 
 Version MakeVersion(char fill, size_t items, int counter) {
     Version v{std::string(300000, fill), {}, {}, counter};
-    v.big.replace(0, 12, "it's \"" + std::string(1, fill) + "\"\n,;");
+    std::string quoted = "it's \"";
+    quoted.append(1, fill).append("\"\n,;");
+    v.big.replace(0, 12, quoted);
     for (size_t i = 0; i < items; ++i) {
-        v.list.push_back(std::string(1, fill) + std::to_string(i) + std::string(200, fill));
+        std::string item(1, fill);
+        item.append(std::to_string(i)).append(200, fill);
+        v.list.push_back(item);
         v.records.push_back({{"id", std::to_string(i)}, {"isUnlocked", fill == 'a' ? "1" : "0"}});
     }
     return v;
