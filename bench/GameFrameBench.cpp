@@ -88,6 +88,10 @@ void GameDraw(benchmark::State& state, cp::GAME_NAME game) {
     state.counters["fill_screens"] = backend.pixels / screen;
     state.counters["textured_screens"] = backend.texturedPixels / screen;
     state.counters["blended_screens"] = backend.blendedPixels / screen;
+    // What a tile rasteriser shades, in screens: blocks covered, and blocks only partly covered.
+    double blocksPerScreen = 1920.0 * 1080.0 / 16 * kFillFrames;
+    state.counters["shaded_screens"] = (backend.coveredBlocks + backend.partialBlocks) / blocksPerScreen;
+    state.counters["partial_screens"] = backend.partialBlocks / blocksPerScreen;
 }
 
 // A whole 60 s round, headless, in wall time.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "platform/draw/DrawList.h"
+#include "platform/draw/NullRenderBackend.h"
 #include "tests/CaptureRenderBackend.h"
 
 using namespace cp;
@@ -101,6 +103,21 @@ TEST_F(DrawListTest, FillsCoverExactlyTheShapeArea) {
          200 * 100 - (4 - kPi) * 20 * 20},
         {"capsule", [&] { list.Capsule({0, 0}, {100, 0}, 30, Color::White()); }, 100 * 60 + kPi * 30 * 30},
         {"ring", [&] { list.Ring({0, 0}, 60, 80, Color::White()); }, kPi * (80 * 80 - 60 * 60)},
+        {"big circle", [&] { list.Circle({0, 0}, 400, Color::White()); }, kPi * 400 * 400},
+        {"rect grown 5 px",
+         [&] {
+             float outset = list.SetOutset(5);
+             list.Rect({0, 0}, {120, 60}, 0, Color::White());
+             list.SetOutset(outset);
+         },
+         130 * 70},
+        {"circle shrunk 5 px",
+         [&] {
+             float outset = list.SetOutset(-5);
+             list.Circle({0, 0}, r, Color::White());
+             list.SetOutset(outset);
+         },
+         kPi * (r - 5) * (r - 5)},
     };
     for (auto& c : cases) {
         backend.calls.clear();
@@ -338,4 +355,52 @@ TEST_F(DrawListTest, OnlyWhatReachesTheOutputIsHandedOn) {
     list.Circle({-100, -100}, 50, Color::White());
     list.PopTransform();
     EXPECT_FALSE(Drawn().empty());
+}
+
+// A tile rasteriser shades every block an edge crosses, on both sides: the inside of a large
+// rounded rectangle is cut without slivers along its long straight sides.
+TEST_F(DrawListTest, LargeInsidesAreCutAlongShortEdges) {
+    NullRenderBackend counting;
+    counting.measureFill = true;
+    DrawList big(counting);
+    big.SetFeather(0);
+    big.RoundedRect({960, 540}, {1600, 900}, 40, 0, Color::White());
+    big.Flush();
+    const double rimBlocks = 2 * (1600 + 900) / 4.0;  // the blocks the outline itself crosses
+    EXPECT_LT(counting.partialBlocks, 3 * rimBlocks);  // splitting into thirds gives 7 times as many
+}
+
+// Shapes too faint for their steps to show go without soft edges; lines keep their width.
+TEST_F(DrawListTest, FaintShapesGoWithoutSoftEdges) {
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        bool softEdge;
+    };
+    const Color white = Color::White();
+    std::vector<Case> cases = {
+        {"faint fill", [&] { list.Rect({200, 200}, {120, 60}, 0, white.WithAlpha(0.08f)); }, false},
+        {"light fill", [&] { list.Rect({200, 200}, {120, 60}, 0, white.WithAlpha(0.3f)); }, true},
+        {"faded by the tint",
+         [&] {
+             list.PushTint(white.WithAlpha(0.5f));
+             list.Circle({200, 200}, 40, white.WithAlpha(0.15f));
+         },
+         false},
+        {"faint line", [&] { list.Line({100, 100}, {300, 160}, 3, white.WithAlpha(0.05f)); }, false},
+        {"light line", [&] { list.Line({100, 100}, {300, 160}, 3, white.WithAlpha(0.5f)); }, true},
+    };
+    for (auto& c : cases) {
+        backend.calls.clear();
+        list.SetView({});
+        c.draw();
+        std::vector<Vertex> drawn = Drawn();
+        bool clearVertex = std::any_of(drawn.begin(), drawn.end(), [](const Vertex& v) { return v.color.a == 0; });
+        EXPECT_EQ(clearVertex, c.softEdge) << c.name;
+    }
+    backend.calls.clear();
+    list.SetView({});
+    list.Line({100, 100}, {300, 100}, 0.5f, white.WithAlpha(0.05f));
+    list.Flush();
+    EXPECT_NEAR(backend.Area(), 200 * 1.0f, 2) << "a faint hairline is a fringe wide, fading instead";
 }

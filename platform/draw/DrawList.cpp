@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <queue>
 #include <span>
 #include <utility>
 
@@ -23,6 +24,9 @@ constexpr int kMaxGlowTexels = 512;
 // An opaque fill at least this large (in pixels) is drawn on its own without blending: what that
 // saves the rasteriser outweighs the extra draw call.
 constexpr float kOpaqueMinPixels = 65536;
+// At most this opaque, an edge's steps differ from their neighbours by too little to see, and a
+// soft edge would cost a tile rasteriser three more passes along it for nothing.
+constexpr float kFaintAlpha = 0.1f;
 
 Vec2 Perp(Vec2 d) { return {-d.y, d.x}; }
 
@@ -120,6 +124,8 @@ void DrawList::PopTint() {
 }
 
 float DrawList::SetFeather(float pixels) { return std::exchange(feather_, std::max(0.0f, pixels)); }
+
+bool DrawList::Faint(float alpha) const { return alpha * Tint().a <= kFaintAlpha; }
 
 float DrawList::PixelScale() const {
     const Affine& t = Transform();
@@ -236,25 +242,45 @@ std::vector<Vec2> DrawList::StarPoints(Vec2 centre, int points, float outerRadiu
 
 // ---------------------------------------------------------------- fills
 
-// A convex polygon as a few large triangles and ever smaller ones towards its
-// edge, each halving what is left of the rim, rather than a fan of slivers: a
-// tile-based rasteriser fills whole tiles of a wide triangle at once, while
-// every sliver it crosses costs it a pass.
-void DrawList::Balanced(const std::vector<int>& ring) {
+// A convex polygon cut by always taking off the ear whose new edge is shortest, which comes close
+// to the least total edge length. A tile rasteriser pays for every block an edge crosses, on both
+// of its sides, so what matters is to avoid long slivers (a straight side's ends joined to a point
+// near one of them), as a fan or a split into thirds makes them on rounded rectangles.
+void DrawList::ShortestEars(const std::vector<int>& ring) {
     size_t n = ring.size();
     if (n < 3) return;
-    size_t third = n / 3, twoThirds = 2 * n / 3;
-    AddTriangle(ring[0], ring[third], ring[twoThirds]);
-    std::vector<std::pair<size_t, size_t>> spans{{0, third}, {third, twoThirds}, {twoThirds, n}};
-    while (!spans.empty()) {
-        auto [from, to] = spans.back();
-        spans.pop_back();
-        if (to - from < 2) continue;
-        size_t mid = (from + to) / 2;
-        AddTriangle(ring[from], ring[mid], ring[to % n]);
-        spans.push_back({from, mid});
-        spans.push_back({mid, to});
+    std::vector<size_t> prev(n), next(n);
+    std::vector<unsigned> stamp(n, 0);
+    for (size_t i = 0; i < n; ++i) prev[i] = (i + n - 1) % n, next[i] = (i + 1) % n;
+    struct Ear {
+        float length2;
+        size_t at;
+        unsigned stamp;
+        bool operator<(const Ear& o) const { return length2 > o.length2; }  // the shortest on top
+    };
+    auto ear = [&](size_t i) {
+        return Ear{(vertices_[size_t(ring[next[i]])].pos - vertices_[size_t(ring[prev[i]])].pos).SqrLength(), i,
+                   stamp[i]};
+    };
+    std::priority_queue<Ear> ears;
+    for (size_t i = 0; i < n; ++i) ears.push(ear(i));
+    size_t live = 0;  // a vertex still on the ring
+    for (size_t left = n; left > 3;) {
+        Ear e = ears.top();
+        ears.pop();
+        if (e.stamp != stamp[e.at]) continue;  // cut already, or its neighbours changed since
+        size_t p = prev[e.at], q = next[e.at];
+        AddTriangle(ring[p], ring[e.at], ring[q]);
+        stamp[e.at] = ~0u;
+        next[p] = q, prev[q] = p;
+        live = q;
+        --left;
+        for (size_t k : {p, q}) {
+            ++stamp[k];
+            ears.push(ear(k));
+        }
     }
+    AddTriangle(ring[prev[live]], ring[live], ring[next[live]]);
 }
 
 void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan) {
@@ -276,16 +302,21 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
     std::vector<Vec2> px;
     for (auto& p : pts) px.push_back(p.px);
     float area = SignedArea(px);
-    if (std::abs(area) < 1e-6f || OffOutput(px, feather_, [](Vec2 p) { return p; })) return;
+    if (std::abs(area) < 1e-6f || OffOutput(px, feather_ + std::max(outset_, 0.0f) * kMaxMiter, [](Vec2 p) { return p; }))
+        return;
     float sign = area > 0 ? 1.0f : -1.0f;
-    // A radial gradient needs its fan's centre; anything else convex is split into wide triangles.
+    // A radial gradient needs its fan's centre; anything else convex is cut along short edges.
     if (fill.kind != Paint::Kind::RADIAL && Convex(px, sign))
-        fan = Fan::BALANCED;
+        fan = Fan::SHORTEST_EARS;
     else if (fan == Fan::EAR_CLIP && Convex(px, sign))
         fan = Fan::FIRST_POINT;
 
     size_t n = pts.size();
-    float h = feather_ * 0.5f;
+    float h = Faint(std::max_element(pts.begin(), pts.end(), [](const P& a, const P& b) {
+                  return a.color.a < b.color.a;
+              })->color.a)
+                  ? 0
+                  : feather_ * 0.5f;
     bool opaque = Tint().a >= 1 && std::abs(area) >= kOpaqueMinPixels &&
                   std::all_of(pts.begin(), pts.end(), [](const P& p) { return p.color.a >= 1; });
     UseTexture(0, opaque && h <= 0);
@@ -297,10 +328,11 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
         Vec2 n0 = Vec2{e0.y, -e0.x} * sign, n1 = Vec2{e1.y, -e1.x} * sign;
         Vec2 m = (n0 + n1).Normalized();
         if (m.SqrLength() == 0) m = n0;
-        Vec2 offset = m * (1 / std::max(Vec2::Dot(m, n0), 1 / kMaxMiter)) * h;
-        innerPx[i] = cur - offset;
+        Vec2 unit = m * (1 / std::max(Vec2::Dot(m, n0), 1 / kMaxMiter));
+        Vec2 edge = cur + unit * outset_;
+        innerPx[i] = edge - unit * h;
         inner[i] = AddVertex(innerPx[i], pts[i].color);
-        outer[i] = h > 0 ? AddVertex(cur + offset, pts[i].color.WithAlpha(0)) : inner[i];
+        outer[i] = h > 0 ? AddVertex(edge + unit * h, pts[i].color.WithAlpha(0)) : inner[i];
     }
     if (h > 0) {
         for (size_t i = 0; i < n; ++i) {
@@ -323,8 +355,8 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
         case Fan::FIRST_POINT:
             for (size_t i = 1; i + 1 < n; ++i) AddTriangle(inner[0], inner[i], inner[i + 1]);
             break;
-        case Fan::BALANCED:
-            Balanced(inner);
+        case Fan::SHORTEST_EARS:
+            ShortestEars(inner);
             break;
         case Fan::EAR_CLIP: {
             std::vector<Vec2> ccw = px;
@@ -495,19 +527,21 @@ void DrawList::AddJoin(std::vector<Section>& out, const StrokePoint& p, Vec2 dir
 void DrawList::EmitSections(const std::vector<Section>& sections, bool closed) {
     UseTexture(0);
     float h = feather_ * 0.5f;
+    // A section is its two edge points and, with a fringe, a faded point outside each.
+    int across = h > 0 ? 4 : 2;
     int first = int(vertices_.size());
     for (const Section& s : sections) {
         Color clear = s.color.WithAlpha(0);
-        AddVertex(s.l + s.ln * h, clear);
+        if (h > 0) AddVertex(s.l + s.ln * h, clear);
         AddVertex(s.l - s.ln * h, s.color);
         AddVertex(s.r - s.rn * h, s.color);
-        AddVertex(s.r + s.rn * h, clear);
+        if (h > 0) AddVertex(s.r + s.rn * h, clear);
     }
     int count = int(sections.size());
     int spans = closed ? count : count - 1;
     for (int i = 0; i < spans; ++i) {
-        int a = first + 4 * i, b = first + 4 * ((i + 1) % count);
-        for (int k = 0; k < 3; ++k) {
+        int a = first + across * i, b = first + across * ((i + 1) % count);
+        for (int k = 0; k + 1 < across; ++k) {
             AddTriangle(a + k, b + k, b + k + 1);
             AddTriangle(a + k, b + k + 1, a + k + 1);
         }
@@ -528,6 +562,11 @@ void DrawList::StrokePixels(std::vector<StrokePoint> pts, bool closed, LineJoin 
             p.color.a *= std::max(p.width, 0.0f) / feather_;
             p.width = feather_;
         }
+    // A faint line goes without its soft edges (the fringe's width is kept, for thin lines' sake).
+    float alpha = 0;
+    for (const StrokePoint& p : pts) alpha = std::max(alpha, p.color.a);
+    float feather = feather_;
+    if (Faint(alpha)) feather_ = 0;
     size_t n = pts.size();
     size_t segCount = closed ? n : n - 1;
     std::vector<Vec2> dirs(segCount);
@@ -549,6 +588,7 @@ void DrawList::StrokePixels(std::vector<StrokePoint> pts, bool closed, LineJoin 
         AddCap(sections, pts[n - 1], dirs[n - 2], false, cap);
     }
     EmitSections(sections, closed);
+    feather_ = feather;
 }
 
 void DrawList::CircleOutline(Vec2 centre, float radius, float width, Color color) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Affine.h"
@@ -58,6 +59,9 @@ public:
     // Width in output pixels of the fading edge; returns the previous width.
     float SetFeather(float pixels);
     float Feather() const { return feather_; }
+    // Later fills grow outwards by this many output pixels (shrink when negative), each edge moved
+    // along its normal; returns the previous amount. Outlines and lines are not affected.
+    float SetOutset(float pixels) { return std::exchange(outset_, pixels); }
     // Output pixels per list unit under the current transform.
     float PixelScale() const;
 
@@ -128,6 +132,8 @@ private:
     TextureId GlowTexture(float pixelDiameter);
     void QuadPixels(TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color tint);
     int Segments(float pixelRadius, float sweepDegrees = 360) const;
+    // Whether a shape this opaque (before the tint) is drawn without soft edges.
+    bool Faint(float alpha) const;
     float PixelRadius(float radius) const;
 
     void ArcPoints(std::vector<Vec2>& out, Vec2 centre, Vec2 radii, float rotation, float startDegrees,
@@ -138,8 +144,8 @@ private:
     static std::vector<Vec2> StarPoints(Vec2 centre, int points, float outerRadius, float innerRadius,
                                         float rotation);
 
-    enum class Fan { CENTRE, FIRST_POINT, EAR_CLIP, BALANCED };
-    void Balanced(const std::vector<int>& ring);
+    enum class Fan { CENTRE, FIRST_POINT, EAR_CLIP, SHORTEST_EARS };
+    void ShortestEars(const std::vector<int>& ring);
     // Fills a polygon given in list units: interior triangles plus the feathered fringe.
     void FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan fan);
     void StrokeLocal(const std::vector<Vec2>& local, float width, Color color, bool closed, LineJoin join,
@@ -160,6 +166,7 @@ private:
     std::vector<Affine> transforms_;
     std::vector<Color> tints_;
     float feather_ = 1;
+    float outset_ = 0;
     Vec2 output_;  // the backend's output size, in pixels
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

@@ -7,7 +7,7 @@ void Picture::Draw(DrawList& list) const {
 }
 
 void Picture::DrawSilhouette(DrawList& list, Color color) const {
-    for (const Shape& s : shapes) s.Draw(list, &color);
+    for (const Shape& s : shapes) s.DrawSilhouette(list, color);
 }
 
 }  // namespace cp

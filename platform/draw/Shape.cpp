@@ -190,26 +190,75 @@ void Shape::DrawOutline(DrawList& list, Color line) const {
 
 Vec2 Shape::CapsuleHalf() const { return {std::max(0.0f, (size.x - size.y) * 0.5f), 0}; }
 
-void Shape::Draw(DrawList& list, const Color* silhouette) const {
-    Paint paint = silhouette ? Paint(*silhouette) : Paint(fill);
-    if (!silhouette && gradient == GradientKind::LINEAR) {
+Paint Shape::FillPaint() const {
+    if (gradient == GradientKind::LINEAR) {
         // Gradients are set in the shape's own frame, so they turn with it.
         Vec2 dir = Vec2::FromAngle(gradientAngle);
         float reach = Extent(dir);
-        paint = Paint::Linear(dir * -reach, fill, dir * reach, gradientColor);
-    } else if (!silhouette && gradient == GradientKind::RADIAL) {
-        paint = Paint::Radial({}, std::max(radius, std::max(size.x, size.y) * 0.5f), fill, gradientColor);
+        return Paint::Linear(dir * -reach, fill, dir * reach, gradientColor);
     }
-    Color line = silhouette ? *silhouette : outline;
-    bool outlined = outlineWidth > 0 && line.a > 0;
+    if (gradient == GradientKind::RADIAL)
+        return Paint::Radial({}, std::max(radius, std::max(size.x, size.y) * 0.5f), fill, gradientColor);
+    return Paint(fill);
+}
+
+bool Shape::OutlineAsUnderlay(const DrawList& list, const Paint& paint) const {
+    float inradius = 0;
+    switch (kind) {
+        case ShapeKind::CIRCLE:
+            inradius = radius;
+            break;
+        case ShapeKind::ELLIPSE:
+        case ShapeKind::RECT:
+        case ShapeKind::ROUNDED_RECT:
+        case ShapeKind::CAPSULE:
+            inradius = std::min(size.x, size.y) * 0.5f;
+            break;
+        default:  // concave or holed: moving their edges could fold them over
+            return false;
+    }
+    return outline.a >= 1 && paint.color.a >= 1 && paint.color2.a >= 1 && list.Tint().a >= 1 &&
+           outlineWidth * list.PixelScale() >= list.Feather() && outlineWidth < inradius;
+}
+
+// An opaque outline on an opaque shape is the shape grown by half the outline in the outline's
+// colour with the fill shrunk as much on top: two soft edges, where a stroke over the fill needs
+// three strips of them, each a pass of a tile rasteriser along the whole rim.
+void Shape::Draw(DrawList& list) const {
+    Paint paint = FillPaint();
+    bool outlined = outlineWidth > 0 && outline.a > 0;
     list.PushTransform(Affine::TRS(offset, rotation, {1, 1}));
-    // An opaque outline at least a fringe wide lies over the fill's soft edge: the fill goes without one.
-    bool edgeHidden = outlined && kind != ShapeKind::RING && kind != ShapeKind::PIE && line.a >= 1 && list.Tint().a >= 1 &&
-                      outlineWidth * list.PixelScale() >= list.Feather();
-    float feather = list.SetFeather(edgeHidden ? 0 : list.Feather());
-    DrawFill(list, paint);
-    list.SetFeather(feather);
-    if (outlined) DrawOutline(list, line);
+    if (outlined && OutlineAsUnderlay(list, paint)) {
+        float half = outlineWidth * 0.5f * list.PixelScale();
+        float outset = list.SetOutset(half);
+        DrawFill(list, Paint(outline));
+        list.SetOutset(-half);
+        DrawFill(list, paint);
+        list.SetOutset(outset);
+    } else {
+        // An opaque outline at least a fringe wide lies over the fill's soft edge: the fill goes without one.
+        bool edgeHidden = outlined && kind != ShapeKind::RING && kind != ShapeKind::PIE && outline.a >= 1 &&
+                          list.Tint().a >= 1 && outlineWidth * list.PixelScale() >= list.Feather();
+        float feather = list.SetFeather(edgeHidden ? 0 : list.Feather());
+        DrawFill(list, paint);
+        list.SetFeather(feather);
+        if (outlined) DrawOutline(list, outline);
+    }
+    list.PopTransform();
+}
+
+// One flat fill out to the outline's outer edge: drawing fill and outline apart would darken a
+// translucent shadow twice where they overlap, and cost three more soft edges.
+void Shape::DrawSilhouette(DrawList& list, Color color) const {
+    float grow = outlineWidth > 0 && kind != ShapeKind::PIE ? outlineWidth * 0.5f : 0;
+    list.PushTransform(Affine::TRS(offset, rotation, {1, 1}));
+    if (kind == ShapeKind::RING) {
+        list.Ring({}, std::max(0.0f, innerRadius - grow), radius + grow, color);
+    } else {
+        float outset = list.SetOutset(grow * list.PixelScale());
+        DrawFill(list, Paint(color));
+        list.SetOutset(outset);
+    }
     list.PopTransform();
 }
 

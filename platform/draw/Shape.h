@@ -50,14 +50,18 @@ struct Shape {
     Shape& Gradient(Color to, float angle = -90);
     Shape& RadialGradient(Color rim);
 
-    // Draws at `offset` in the list's current units; with a silhouette colour,
-    // fill and outline are drawn flat in it (shadows).
-    void Draw(DrawList& list, const Color* silhouette = nullptr) const;
+    // Draws at `offset` in the list's current units.
+    void Draw(DrawList& list) const;
+    // What the shape and its outline cover, flat in one colour (shadows).
+    void DrawSilhouette(DrawList& list, Color color) const;
     // How far the shape reaches from its centre along a unit direction.
     float Extent(Vec2 dir) const;
 
 private:
+    Paint FillPaint() const;
     void DrawFill(DrawList& list, const Paint& paint) const;
+    // Whether the outline can be drawn as this fill grown by half its width, under the fill shrunk as much.
+    bool OutlineAsUnderlay(const DrawList& list, const Paint& paint) const;
     void DrawOutline(DrawList& list, Color line) const;
     // The capsule's end centres lie at plus and minus this.
     Vec2 CapsuleHalf() const;
