@@ -43,6 +43,8 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     TextureId lastTexture_ = 0;
     std::vector<SDL_Vertex> scratch_;
+    void (*glFlush_)() = nullptr;  // the OpenGL driver's, when the renderer draws through one
+    int queuedTriangles_ = 0;      // since the driver was last told to start
 };
 
 }  // namespace cp
