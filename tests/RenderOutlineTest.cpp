@@ -8,6 +8,7 @@
 
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Shape.h"
+#include "platform/overlay/WidgetPaint.h"
 #include "platform/sdl/SdlRenderBackend.h"
 
 using namespace cp;
@@ -146,5 +147,46 @@ TEST(Silhouette, IsOneEvenLayerOutToTheOutlinesEdge) {
         EXPECT_LT(dark, background - 5) << "the shadow is there";
         for (float d : c.inside) EXPECT_NEAR(at(d), dark, 1) << "one layer at " << d;
         for (float d : c.outside) EXPECT_NEAR(at(d), background, 1) << "nothing at " << d;
+    }
+}
+
+// How far a colour is from every mix of two others, in levels of 255.
+float OffTheMix(const uint8_t* p, Color a, Color b) {
+    float best = 1e9f, pa[3] = {a.r * 255, a.g * 255, a.b * 255}, pb[3] = {b.r * 255, b.g * 255, b.b * 255};
+    for (int k = 0; k <= 64; ++k) {
+        float t = float(k) / 64, d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(float(p[c]) - (pa[c] + (pb[c] - pa[c]) * t)));
+        best = std::min(best, d);
+    }
+    return best;
+}
+
+// However a card is drawn (grown under shrunk when small and solid; the fill's rim left under
+// the outline otherwise), every pixel is the fill, the outline, the background or a mix of the
+// outline with one of them: the fill never shows through the outline's soft outer edge.
+TEST(CardOutline, OutlineIsTheOutermostColour) {
+    struct Case {
+        const char* name;
+        Vec2 size;
+        Color fill;
+    };
+    const Case cases[] = {{"small solid", {90, 60}, Color::Hex(0x27AE60)},
+                          {"see-through", {90, 60}, Color::Hex(0xF2C94C).WithAlpha(0.8f)},
+                          {"large solid", {150, 130}, Color::Hex(0xF2C94C)}};
+    const Color outline = Color::Hex(0x1B5E8A);
+    OverlayFrame frame;
+    frame.size = {150, 130};
+    for (const Case& c : cases) {
+        Offscreen screen;
+        auto drawn = screen.Picture([&](DrawList& l) {
+            WidgetPaint::DrawCard(l, frame, {}, c.size, WidgetPaint::Card{c.fill, 14, 4, outline, false});
+        });
+        // What a see-through fill looks like over the background.
+        auto over = [&](float f, float b) { return f * c.fill.a + b * (1 - c.fill.a); };
+        Color seen{over(c.fill.r, kBackground.r), over(c.fill.g, kBackground.g), over(c.fill.b, kBackground.b), 1};
+        float worst = 0;
+        for (size_t i = 0; i < drawn.size(); i += 4)
+            worst = std::max(worst, std::min(OffTheMix(&drawn[i], seen, outline), OffTheMix(&drawn[i], outline, kBackground)));
+        EXPECT_LE(worst, 6) << c.name;
     }
 }

@@ -218,7 +218,8 @@ bool Shape::OutlineAsUnderlay(const DrawList& list, const Paint& paint) const {
             return false;
     }
     return outline.a >= 1 && paint.color.a >= 1 && paint.color2.a >= 1 && list.Tint().a >= 1 &&
-           outlineWidth * list.PixelScale() >= list.Feather() && outlineWidth < inradius;
+           outlineWidth * list.PixelScale() >= list.Feather() && outlineWidth < inradius &&
+           DrawList::UnderlayPays(inradius * list.PixelScale());
 }
 
 // An opaque outline on an opaque shape is the shape grown by half the outline in the outline's
