@@ -19,7 +19,10 @@ void GameSelectButton::SetCountingText(int32_t number) {
 
 void GameSelectButton::ShowPicks(const std::vector<int32_t>& picks) {
     std::string text;
-    for (int32_t n : picks) text += (text.empty() ? "" : ",") + std::to_string(n);
+    for (int32_t n : picks) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(n);
+    }
     if (Label* l = countingText.Get()) {
         l->text = text;
         // The round badge grows to the left, its right edge kept, as numbers are added.
