@@ -312,11 +312,9 @@ void DrawList::FillLocal(const std::vector<Vec2>& local, const Paint& fill, Fan 
         fan = Fan::FIRST_POINT;
 
     size_t n = pts.size();
-    float h = Faint(std::max_element(pts.begin(), pts.end(), [](const P& a, const P& b) {
-                  return a.color.a < b.color.a;
-              })->color.a)
-                  ? 0
-                  : feather_ * 0.5f;
+    float alpha = 0;
+    for (const P& p : pts) alpha = std::max(alpha, p.color.a);
+    float h = Faint(alpha) ? 0 : feather_ * 0.5f;
     bool opaque = Tint().a >= 1 && std::abs(area) >= kOpaqueMinPixels &&
                   std::all_of(pts.begin(), pts.end(), [](const P& p) { return p.color.a >= 1; });
     UseTexture(0, opaque && h <= 0);

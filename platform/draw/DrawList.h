@@ -62,10 +62,6 @@ public:
     // Later fills grow outwards by this many output pixels (shrink when negative), each edge moved
     // along its normal; returns the previous amount. Outlines and lines are not affected.
     float SetOutset(float pixels) { return std::exchange(outset_, pixels); }
-    // Whether an opaque outline is cheaper drawn as the shape grown under the fill shrunk (two soft
-    // edges) than stroked over the fill (three strips): true up to this half-size on screen, past
-    // which the hidden inside of the grown shape costs more than the strip it saves.
-    static bool UnderlayPays(float pixelInradius) { return pixelInradius <= 48; }
     // Output pixels per list unit under the current transform.
     float PixelScale() const;
 

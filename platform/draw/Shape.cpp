@@ -10,6 +10,10 @@ namespace cp {
 namespace {
 
 constexpr float kOutlineDarken = 0.15f;
+// Up to this half-size on screen, in pixels, an opaque outline is cheaper drawn as the shape grown
+// under the fill shrunk (two soft edges) than stroked over the fill (three strips); past it the
+// hidden inside of the grown shape costs more than the strip it saves.
+constexpr float kUnderlayMaxInradiusPx = 48;
 
 Shape Make(ShapeKind kind, Color fill) {
     Shape s;
@@ -219,7 +223,7 @@ bool Shape::OutlineAsUnderlay(const DrawList& list, const Paint& paint) const {
     }
     return outline.a >= 1 && paint.color.a >= 1 && paint.color2.a >= 1 && list.Tint().a >= 1 &&
            outlineWidth * list.PixelScale() >= list.Feather() && outlineWidth < inradius &&
-           DrawList::UnderlayPays(inradius * list.PixelScale());
+           inradius * list.PixelScale() <= kUnderlayMaxInradiusPx;
 }
 
 // An opaque outline on an opaque shape is the shape grown by half the outline in the outline's

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/draw/DrawList.h"
+#include "platform/draw/Shape.h"
 
 namespace cp {
 
@@ -49,26 +50,11 @@ void WidgetPaint::DrawCard(DrawList& list, const OverlayFrame& frame, Vec2 centr
     if (card.shadow)
         SoftShadow(list, frame, [&](Vec2 off) { list.RoundedRect(centre + off, size, r, 0, kShadow * Color(1, 1, 1, card.fill.a)); });
     if (card.outlineWidth <= 0) return list.RoundedRect(centre, size, r, 0, card.fill);
-    // Inside the edge, so the outline never grows the widget.
+    // Inside the edge, so the outline never grows the widget: the shape the outline is centred on
+    // is half an outline smaller, and draws its outline as cheaply as it can.
     float w = std::min(card.outlineWidth, 0.5f * std::min(size.x, size.y));
     Color c = card.outline.a > 0 ? card.outline : OutlineFor(card.fill);
-    bool covering = c.a >= 1 && list.Tint().a >= 1 && w * list.PixelScale() >= list.Feather();
-    if (covering && card.fill.a >= 1 && DrawList::UnderlayPays(0.5f * std::min(size.x, size.y) * list.PixelScale())) {
-        // The card in the outline's colour under the fill shrunk by it: two soft edges, not three strips.
-        list.RoundedRect(centre, size, r, 0, c);
-        list.RoundedRect(centre, size - Vec2{2 * w, 2 * w}, std::max(0.0f, r - w), 0, card.fill);
-        return;
-    }
-    if (covering) {
-        // The outline lies over the fill's rim: the fill ends under it, without a soft edge.
-        float inset = list.Feather() / list.PixelScale();
-        float feather = list.SetFeather(0);
-        list.RoundedRect(centre, size - Vec2{inset, inset}, std::max(0.0f, r - 0.5f * inset), 0, card.fill);
-        list.SetFeather(feather);
-    } else {
-        list.RoundedRect(centre, size, r, 0, card.fill);
-    }
-    list.RoundedRectOutline(centre, size - Vec2{w, w}, std::max(0.0f, r - 0.5f * w), 0, w, c);
+    Shape::RoundedRect(size - Vec2{w, w}, std::max(0.0f, r - 0.5f * w), card.fill).Outline(c, w).At(centre).Draw(list);
 }
 
 void WidgetPaint::Mark(DrawList& list, SeatStyle::Mark mark, Vec2 c, float r, Color fill, Color outline) {
