@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -23,24 +24,31 @@ protected:
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
 
-    std::string Shoot(const std::string& name, const std::string& args) {
+    std::string Shoot(const std::string& name, const std::string& args, const std::string& screen = "1280x720") {
         std::string png = dir + "/" + name + ".png";
         // The display's own libraries keep a little memory to the end; that is not ours to find.
-        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                          std::string(CP_BINARY) + " --data " + dir + " --screenshot " + png + " " + args +
+        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 " + screen +
+                          "x24' " + std::string(CP_BINARY) + " --data " + dir + " --screenshot " + png + " " + args +
                           " >" + dir + "/" + name + ".log 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         return png;
     }
 
-    // Share of the picture taken by its most common colour (coarsely binned).
-    static double DominantShare(const std::string& path) {
+    // RGB rows of a PNG; empty when it cannot be read.
+    static std::vector<png_byte> Pixels(const std::string& path) {
         png_image img{};
         img.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&img, path.c_str())) return 1;
+        if (!png_image_begin_read_from_file(&img, path.c_str())) return {};
         img.format = PNG_FORMAT_RGB;
         std::vector<png_byte> px(PNG_IMAGE_SIZE(img));
-        if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return 1;
+        if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return {};
+        return px;
+    }
+
+    // Share of the picture taken by its most common colour (coarsely binned).
+    static double DominantShare(const std::string& path) {
+        std::vector<png_byte> px = Pixels(path);
+        if (px.empty()) return 1;
         std::map<int, int> bins;
         for (size_t i = 0; i + 2 < px.size(); i += 3) ++bins[(px[i] >> 4) << 8 | (px[i + 1] >> 4) << 4 | px[i + 2] >> 4];
         int top = 0;
@@ -60,4 +68,24 @@ TEST_F(ScreenshotSmoke, HomeMenuAndEveryGameDrawARealPicture) {
         ASSERT_TRUE(std::filesystem::exists(png)) << name;
         EXPECT_LT(DominantShare(png), 0.9) << name << " is nearly one colour";
     }
+}
+
+// The window draws with its own OpenGL renderer and a headless run with SDL's software one: the
+// same frame must come out the same from both, apart from how edges are smoothed (a flipped,
+// mis-blended or colour-swapped picture differs almost everywhere; unpremultiplied text, along
+// every glyph).
+TEST_F(ScreenshotSmoke, TheWindowDrawsWhatSoftwareDraws) {
+    const std::string game = "--demo --game PONG --players ONE_PLAYER --bots 3 --seed 3 --at 5 ";
+    std::string window = Shoot("window", game + "--window 1920x1080", "1920x1080");
+    std::string software = Shoot("software", game + "--headless");
+    std::vector<png_byte> a = Pixels(window), b = Pixels(software);
+    ASSERT_FALSE(a.empty());
+    ASSERT_EQ(a.size(), b.size());
+    size_t apart = 0;
+    for (size_t i = 0; i + 2 < a.size(); i += 3) {
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[i + c]) - int(b[i + c])));
+        apart += worst > 64;
+    }
+    EXPECT_LT(double(apart) / double(a.size() / 3), 0.01);
 }

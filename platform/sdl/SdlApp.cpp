@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/draw/NullRenderBackend.h"
 #include "platform/core/Scene.h"
+#include "platform/sdl/GlRenderBackend.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlFontService.h"
 #include "platform/sdl/SdlRenderBackend.h"
@@ -16,12 +17,22 @@
 
 namespace cp {
 
+namespace {
+// Our own OpenGL drawing where the driver has OpenGL 3.3, SDL's renderer otherwise, or when
+// one is asked for by name (SDL_RENDER_DRIVER).
+std::unique_ptr<RenderBackend> WindowBackend(SDL_Window* window) {
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL))
+        if (auto gl = GlRenderBackend::ForWindow(window)) return gl;
+    return SdlRenderBackend::ForWindow(window);
+}
+}  // namespace
+
 SdlApp::SdlApp(Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {
-    std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<RenderBackend> backend;
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>("Corner Party", int(options_.windowSize.x), int(options_.windowSize.y));
         if (window_->Ok() && options_.sounds) engine_.SetAudio(std::make_unique<SdlAudioBackend>(*options_.sounds));
-        if (window_->Ok()) backend = SdlRenderBackend::ForWindow(window_->window());
+        if (window_->Ok()) backend = WindowBackend(window_->window());
     } else if (!options_.screenshotPath.empty()) {
         // No display: the same drawing in software, into memory.
         backend = SdlRenderBackend::Offscreen(int(options_.headlessSize.x), int(options_.headlessSize.y));
