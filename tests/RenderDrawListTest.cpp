@@ -240,7 +240,7 @@ TEST_F(DrawListTest, BatchesUntilTheTextureChanges) {
     EXPECT_EQ(backend.calls[2].texture, 0u);
 }
 
-// A large fill that is opaque throughout is handed on apart from its fringe, marked opaque, so the
+// A large fill or line that is opaque throughout is handed on apart from its fringe, marked opaque, so the
 // backend may overwrite instead of blending; anything that lets the floor show through never is.
 TEST_F(DrawListTest, OnlyLargeWhollyOpaqueInsidesAreMarkedOpaque) {
     const Color solid = Color::Hex(0x2C3358);
@@ -268,6 +268,15 @@ TEST_F(DrawListTest, OnlyLargeWhollyOpaqueInsidesAreMarkedOpaque) {
          0},
         {"gradient into clear", [&] { list.Rect({500, 400}, {600, 400}, 0, downTo(solid.WithAlpha(0))); }, 0},
         {"small", [&] { list.Rect({500, 400}, {100, 100}, 0, solid); }, 0},
+        {"wide line", [&] { list.Line({100, 400}, {900, 400}, 100, solid, LineCap::BUTT); }, 799 * 99},
+        {"wide line, no fringe",
+         [&] {
+             list.SetFeather(0);
+             list.Line({100, 400}, {900, 400}, 100, solid, LineCap::BUTT);
+         },
+         800 * 100},
+        {"wide see-through line", [&] { list.Line({100, 400}, {900, 400}, 100, solid.WithAlpha(0.5f)); }, 0},
+        {"thin line", [&] { list.Line({100, 400}, {900, 400}, 4, solid); }, 0},
     };
     for (auto& c : cases) {
         backend.calls.clear();

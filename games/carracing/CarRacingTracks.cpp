@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kSampleStep = 0.25f;
 constexpr float kKerb = 0.16f;
+constexpr float kKerbTuck = 0.03f;  // of each kerb, under the road
 constexpr float kWallGap = 0.04f;
 constexpr PhysicsMaterial kWall{0.1f, 0.3f};
 // The grid behind the start line (driving along -x): along the road, across it.
@@ -131,11 +132,17 @@ Template CarRacingTracks::Build(const Layout& layout) {
         std::vector<Vec2> left = Offset(line, half + kWallGap), right = Offset(line, -(half + kWallGap));
 
         Object* surface = TablePieces::Place(root, "Road", {});
-        for (auto [width, colour, layer] : {std::tuple{kRoadWidth + 2 * kKerb, kKerbLight, int(KERB)},
-                                            std::tuple{kRoadWidth, kAsphalt, int(ROAD)}}) {
+        // A kerb shows only beside the road: a band along each edge, reaching a little under the
+        // road so no seam opens between them (one band as wide as both, nearly all under the road,
+        // cost a software rasteriser a third of a screen of blending for nothing).
+        float kerbCentre = half + kKerb / 2 - kKerbTuck / 2;
+        for (auto [points, width, colour, layer] :
+             {std::tuple{Offset(line, kerbCentre), kKerb + kKerbTuck, kKerbLight, int(KERB)},
+              std::tuple{Offset(line, -kerbCentre), kKerb + kKerbTuck, kKerbLight, int(KERB)},
+              std::tuple{line, kRoadWidth, kAsphalt, int(ROAD)}}) {
             Object* band = TablePieces::Place(*surface, "Surface", {});
             auto* road = band->AddComponent<LineRenderer>();
-            road->points = line;
+            road->points = points;
             road->loop = true;
             road->width = width;
             road->color = colour;

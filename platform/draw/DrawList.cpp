@@ -523,26 +523,57 @@ void DrawList::AddJoin(std::vector<Section>& out, const StrokePoint& p, Vec2 dir
 }
 
 void DrawList::EmitSections(const std::vector<Section>& sections, bool closed) {
-    UseTexture(0);
     float h = feather_ * 0.5f;
-    // A section is its two edge points and, with a fringe, a faded point outside each.
-    int across = h > 0 ? 4 : 2;
-    int first = int(vertices_.size());
-    for (const Section& s : sections) {
-        Color clear = s.color.WithAlpha(0);
-        if (h > 0) AddVertex(s.l + s.ln * h, clear);
-        AddVertex(s.l - s.ln * h, s.color);
-        AddVertex(s.r - s.rn * h, s.color);
-        if (h > 0) AddVertex(s.r + s.rn * h, clear);
-    }
     int count = int(sections.size());
     int spans = closed ? count : count - 1;
+    auto section = [&](int i) -> const Section& { return sections[size_t(i % count)]; };
+    // Like a large fill, a large solid stroke overwrites where it is solid (a butt cap's fading end
+    // is not); only its soft edges blend.
+    auto solid = [&](int span) { return section(span).color.a >= 1 && section(span + 1).color.a >= 1; };
+    float solidArea = 0;
+    bool allSolid = true;
     for (int i = 0; i < spans; ++i) {
-        int a = first + across * i, b = first + across * ((i + 1) % count);
-        for (int k = 0; k + 1 < across; ++k) {
-            AddTriangle(a + k, b + k, b + k + 1);
-            AddTriangle(a + k, b + k + 1, a + k + 1);
+        const Section &a = section(i), &b = section(i + 1);
+        if (solid(i)) solidArea += std::abs(Vec2::Cross(b.l - a.r, b.r - a.l)) * 0.5f;
+        allSolid = allSolid && solid(i);
+    }
+    bool opaque = Tint().a >= 1 && solidArea >= kOpaqueMinPixels;
+    UseTexture(0);
+    if (h > 0 || !opaque || !allSolid) {
+        // A section is its two edge points and, with a fringe, a faded point outside each.
+        int across = h > 0 ? 4 : 2;
+        int first = int(vertices_.size());
+        for (const Section& s : sections) {
+            Color clear = s.color.WithAlpha(0);
+            if (h > 0) AddVertex(s.l + s.ln * h, clear);
+            AddVertex(s.l - s.ln * h, s.color);
+            AddVertex(s.r - s.rn * h, s.color);
+            if (h > 0) AddVertex(s.r + s.rn * h, clear);
         }
+        int core = h > 0 ? 1 : 0;
+        for (int i = 0; i < spans; ++i) {
+            int a = first + across * i, b = first + across * ((i + 1) % count);
+            for (int k = 0; k + 1 < across; ++k) {
+                if (opaque && k == core && solid(i)) continue;
+                AddTriangle(a + k, b + k, b + k + 1);
+                AddTriangle(a + k, b + k + 1, a + k + 1);
+            }
+        }
+    }
+    if (opaque) EmitSolidCores(sections, spans);
+}
+
+// The insides of a stroke's solid spans, in a batch that overwrites.
+void DrawList::EmitSolidCores(const std::vector<Section>& sections, int spans) {
+    float h = feather_ * 0.5f;
+    UseTexture(0, true);
+    for (int i = 0; i < spans; ++i) {
+        const Section &a = sections[size_t(i)], &b = sections[size_t(i + 1) % sections.size()];
+        if (a.color.a < 1 || b.color.a < 1) continue;
+        int al = AddVertex(a.l - a.ln * h, a.color), ar = AddVertex(a.r - a.rn * h, a.color);
+        int bl = AddVertex(b.l - b.ln * h, b.color), br = AddVertex(b.r - b.rn * h, b.color);
+        AddTriangle(al, bl, br);
+        AddTriangle(al, br, ar);
     }
 }
 

@@ -155,6 +155,7 @@ private:
     void AddJoin(std::vector<Section>& out, const StrokePoint& p, Vec2 dirIn, Vec2 dirOut, float lenIn, float lenOut,
                  LineJoin join) const;
     void EmitSections(const std::vector<Section>& sections, bool closed);
+    void EmitSolidCores(const std::vector<Section>& sections, int spans);
 
     void WrapLines(const std::string& utf8, int pixelSize, float wrapPixels, std::vector<std::string>& out) const;
     void TextPass(const std::vector<std::string>& lines, const std::vector<float>& widths, int pixelSize,
