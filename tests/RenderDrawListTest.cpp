@@ -267,7 +267,7 @@ TEST_F(DrawListTest, OnlyLargeWhollyOpaqueInsidesAreMarkedOpaque) {
          },
          0},
         {"gradient into clear", [&] { list.Rect({500, 400}, {600, 400}, 0, downTo(solid.WithAlpha(0))); }, 0},
-        {"small", [&] { list.Rect({500, 400}, {100, 100}, 0, solid); }, 0},
+        {"small", [&] { list.Rect({500, 400}, {50, 50}, 0, solid); }, 0},
         {"wide line", [&] { list.Line({100, 400}, {900, 400}, 100, solid, LineCap::BUTT); }, 799 * 99},
         {"wide line, no fringe",
          [&] {

@@ -23,7 +23,7 @@ constexpr int kMinGlowTexels = 16;
 constexpr int kMaxGlowTexels = 512;
 // An opaque fill at least this large (in pixels) is drawn on its own without blending: what that
 // saves the rasteriser outweighs the extra draw call.
-constexpr float kOpaqueMinPixels = 65536;
+constexpr float kOpaqueMinPixels = 4096;
 // At most this opaque, an edge's steps differ from their neighbours by too little to see, and a
 // soft edge would cost a tile rasteriser three more passes along it for nothing.
 constexpr float kFaintAlpha = 0.1f;
