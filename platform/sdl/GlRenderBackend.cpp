@@ -1,8 +1,10 @@
 #include "platform/sdl/GlRenderBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <thread>
 
 #include "platform/base/Log.h"
 #include "platform/sdl/PngWriter.h"
@@ -14,6 +16,9 @@ namespace {
 // Triangles after which the driver is told to start on what it has: a software rasteriser then
 // fills the first part of the frame while the rest is built and binned.
 constexpr int kHandOnTriangles = 2000;
+// The refresh rate when the display does not tell.
+constexpr int kAssumedHz = 60;
+constexpr double kSpinSeconds = 0.001;
 
 uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -67,7 +72,14 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::ForWindow(SDL_Window* window, 
     }
     if (!backend->Build()) return nullptr;
     // SDL's renderer takes its vsync from this hint too, so it keeps meaning the same.
-    SDL_GL_SetSwapInterval(SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, vsync ? SDL_TRUE : SDL_FALSE) ? 1 : 0);
+    bool wait = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, vsync ? SDL_TRUE : SDL_FALSE);
+    if (SDL_GL_SetSwapInterval(wait ? 1 : 0) != 0 && wait) {
+        SDL_DisplayMode mode{};
+        int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+        bool known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+        int hz = known ? mode.refresh_rate : kAssumedHz;
+        backend->pacer_ = VsyncPacer(1.0 / hz);
+    }
     return backend;
 }
 
@@ -231,7 +243,16 @@ void GlRenderBackend::DestroyTexture(TextureId texture) {
     if (boundTexture_ == texture) boundTexture_ = 0;
 }
 
-void GlRenderBackend::EndFrame() { SDL_GL_SwapWindow(window_); }
+void GlRenderBackend::EndFrame() {
+    SDL_GL_SwapWindow(window_);
+    // Like a swap that waits for the display: the frame is done at the tick. A sleep wakes late by
+    // a fraction of a millisecond now and then, so its last stretch is waited out on the clock.
+    auto clock = [] { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); };
+    double due = clock() + pacer_.DelayFor(clock());
+    double sleep = due - clock() - kSpinSeconds;
+    if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    while (clock() < due) std::this_thread::yield();
+}
 
 bool GlRenderBackend::SaveScreenshot(const std::string& pngPath) {
     Vec2 size = OutputSize();

@@ -7,6 +7,7 @@
 
 #include "platform/draw/RenderBackend.h"
 #include "platform/sdl/GlFunctions.h"
+#include "platform/sdl/VsyncPacer.h"
 
 namespace cp {
 
@@ -57,6 +58,7 @@ private:
     int blending_ = -1;           // unknown
     std::vector<GpuVertex> scratch_;
     int queuedTriangles_ = 0;  // since the driver was last told to start
+    VsyncPacer pacer_{0};       // waits only when vsync is wanted and the driver cannot do it
 };
 
 }  // namespace cp
