@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace cp {
@@ -21,6 +23,9 @@ struct Color {
     constexpr Color Darker(float f) const { return {r * (1 - f), g * (1 - f), b * (1 - f), a}; }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr bool operator==(const Color&) const = default;
+
+    // A channel as the byte a framebuffer holds, clamped to 0..1 first.
+    static uint8_t Byte(float channel) { return uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

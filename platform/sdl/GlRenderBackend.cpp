@@ -13,14 +13,9 @@ namespace cp {
 
 namespace {
 
-// Triangles after which the driver is told to start on what it has: a software rasteriser then
-// fills the first part of the frame while the rest is built and binned.
-constexpr int kHandOnTriangles = 2000;
 // The refresh rate when the display does not tell.
 constexpr int kAssumedHz = 60;
 constexpr double kSpinSeconds = 0.001;
-
-uint8_t Channel(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
@@ -49,6 +44,18 @@ uniform sampler2D image;
 out vec4 fragColour;
 void main() { fragColour = texture(image, vUv) * vColour; }
 )";
+
+// Whether a shader compiled or a program linked; logs the driver's reason when not.
+template <class GetStatus, class GetLog>
+bool Succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog, const char* failure) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return true;
+    char log[512] = {};
+    getLog(object, GLsizei(sizeof log), nullptr, log);
+    Log::Error(std::string(failure) + log);
+    return false;
+}
 
 }  // namespace
 
@@ -101,13 +108,7 @@ unsigned GlRenderBackend::Program(const char* fragmentSource) {
         GLuint shader = gl_.glCreateShader(kind);
         gl_.glShaderSource(shader, 1, &source, nullptr);
         gl_.glCompileShader(shader);
-        GLint ok = 0;
-        gl_.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-        if (!ok) {
-            char log[512] = {};
-            gl_.glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-            Log::Error(std::string("A shader did not compile: ") + log);
-        }
+        Succeeded(shader, GL_COMPILE_STATUS, gl_.glGetShaderiv, gl_.glGetShaderInfoLog, "A shader did not compile: ");
         return shader;
     };
     GLuint program = gl_.glCreateProgram();
@@ -117,16 +118,10 @@ unsigned GlRenderBackend::Program(const char* fragmentSource) {
     gl_.glLinkProgram(program);
     gl_.glDeleteShader(vs);
     gl_.glDeleteShader(fs);
-    GLint ok = 0;
-    gl_.glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[512] = {};
-        gl_.glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Log::Error(std::string("The shaders did not link: ") + log);
-        gl_.glDeleteProgram(program);
-        return 0;
-    }
-    return program;
+    if (Succeeded(program, GL_LINK_STATUS, gl_.glGetProgramiv, gl_.glGetProgramInfoLog, "The shaders did not link: "))
+        return program;
+    gl_.glDeleteProgram(program);
+    return 0;
 }
 
 bool GlRenderBackend::Build() {
@@ -200,8 +195,8 @@ void GlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, con
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         float a = std::clamp(v.color.a, 0.0f, 1.0f);
-        scratch_[size_t(i)] = {v.pos.x, v.pos.y, Channel(v.color.r * a), Channel(v.color.g * a),
-                               Channel(v.color.b * a), Channel(a), v.uv.x, v.uv.y};
+        scratch_[size_t(i)] = {v.pos.x, v.pos.y, Color::Byte(v.color.r * a), Color::Byte(v.color.g * a),
+                               Color::Byte(v.color.b * a), Color::Byte(a), v.uv.x, v.uv.y};
     }
     UseTexture(texture);
     UseBlending(!(opaque && !texture));

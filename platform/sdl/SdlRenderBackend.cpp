@@ -10,13 +10,6 @@ namespace cp {
 
 namespace {
 
-Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-// Triangles after which an OpenGL driver is told to start on what it has: a software rasteriser
-// then fills the first part of the frame while the rest is built and binned (10 % sooner frames
-// for a tank round on two cores), and a GPU merely gets its commands a little earlier.
-constexpr int kHandOnTriangles = 2000;
-
 using GlFlush = void (*)();
 
 GlFlush GlFlushOf(SDL_Renderer* r) {
@@ -72,7 +65,7 @@ Vec2 SdlRenderBackend::OutputSize() const {
 }
 
 void SdlRenderBackend::BeginFrame(Color clear) {
-    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Color::Byte(clear.r), Color::Byte(clear.g), Color::Byte(clear.b), 255);
     SDL_RenderClear(renderer_);
     queuedTriangles_ = 0;
 }
@@ -83,7 +76,7 @@ void SdlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, co
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         scratch_[size_t(i)] = {{v.pos.x, v.pos.y},
-                               {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                               {Color::Byte(v.color.r), Color::Byte(v.color.g), Color::Byte(v.color.b), Color::Byte(v.color.a)},
                                {v.uv.x, v.uv.y}};
     }
     SDL_Texture* tex = nullptr;
