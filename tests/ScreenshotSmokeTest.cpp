@@ -24,10 +24,11 @@ protected:
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
 
-    std::string Shoot(const std::string& name, const std::string& args, const std::string& screen = "1280x720") {
+    std::string Shoot(const std::string& name, const std::string& args, const std::string& screen = "1280x720",
+                      const std::string& env = "") {
         std::string png = dir + "/" + name + ".png";
         // The display's own libraries keep a little memory to the end; that is not ours to find.
-        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 " + screen +
+        std::string cmd = env + " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 " + screen +
                           "x24' " + std::string(CP_BINARY) + " --data " + dir + " --screenshot " + png + " " + args +
                           " >" + dir + "/" + name + ".log 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -43,6 +44,21 @@ protected:
         std::vector<png_byte> px(PNG_IMAGE_SIZE(img));
         if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) return {};
         return px;
+    }
+
+    // Share of the pixels of two same-sized pictures whose channels differ by more than `by`.
+    static double ShareApart(const std::string& pathA, const std::string& pathB, int by) {
+        std::vector<png_byte> a = Pixels(pathA), b = Pixels(pathB);
+        EXPECT_FALSE(a.empty());
+        EXPECT_EQ(a.size(), b.size());
+        if (a.empty() || a.size() != b.size()) return 1;
+        size_t apart = 0;
+        for (size_t i = 0; i + 2 < a.size(); i += 3) {
+            int worst = 0;
+            for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[i + c]) - int(b[i + c])));
+            apart += worst > by;
+        }
+        return double(apart) / double(a.size() / 3);
     }
 
     // Share of the picture taken by its most common colour (coarsely binned).
@@ -78,14 +94,14 @@ TEST_F(ScreenshotSmoke, TheWindowDrawsWhatSoftwareDraws) {
     const std::string game = "--demo --game PONG --players ONE_PLAYER --bots 3 --seed 3 --at 5 ";
     std::string window = Shoot("window", game + "--window 1920x1080", "1920x1080");
     std::string software = Shoot("software", game + "--headless");
-    std::vector<png_byte> a = Pixels(window), b = Pixels(software);
-    ASSERT_FALSE(a.empty());
-    ASSERT_EQ(a.size(), b.size());
-    size_t apart = 0;
-    for (size_t i = 0; i + 2 < a.size(); i += 3) {
-        int worst = 0;
-        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int(a[i + c]) - int(b[i + c])));
-        apart += worst > 64;
-    }
-    EXPECT_LT(double(apart) / double(a.size() / 3), 0.01);
+    EXPECT_LT(ShareApart(window, software, 64), 0.01);
+}
+
+// A window that redraws only what changed must end up with the picture of one drawn whole: a
+// moved tank or a spent shell left behind, a light drawn twice, differ by far more than rounding.
+TEST_F(ScreenshotSmoke, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+    const std::string game = "--demo --game MINI_TANK --players ONE_PLAYER --bots 3 --seed 3 --at 9 --window 1280x720";
+    std::string partial = Shoot("partial", game);
+    std::string whole = Shoot("whole", game, "1280x720", "CP_WHOLE_FRAMES=1");
+    EXPECT_EQ(ShareApart(partial, whole, 8), 0);
 }

@@ -19,6 +19,7 @@ namespace cp {
     X(decltype(&::glGenTextures), glGenTextures)                                                                   \
     X(decltype(&::glPixelStorei), glPixelStorei)                                                                   \
     X(decltype(&::glReadPixels), glReadPixels)                                                                     \
+    X(decltype(&::glScissor), glScissor)                                                                           \
     X(decltype(&::glTexImage2D), glTexImage2D)                                                                     \
     X(decltype(&::glTexParameteri), glTexParameteri)                                                               \
     X(decltype(&::glViewport), glViewport)                                                                         \

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/sdl/PngWriter.h"
@@ -16,6 +17,8 @@ namespace {
 // The refresh rate when the display does not tell.
 constexpr int kAssumedHz = 60;
 constexpr double kSpinSeconds = 0.001;
+// Rectangles a frame's changes are gathered into: each is a pass over the frame's draw calls.
+constexpr size_t kMostPasses = 6;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
@@ -59,7 +62,7 @@ bool Succeeded(GLuint object, GLenum status, GetStatus getStatus, GetLog getLog,
 
 }  // namespace
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::ForWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<GlRenderBackend> GlRenderBackend::ForWindow(SDL_Window* window, bool vsync, bool partial) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -80,21 +83,28 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::ForWindow(SDL_Window* window, 
     if (!backend->Build()) return nullptr;
     // SDL's renderer takes its vsync from this hint too, so it keeps meaning the same.
     bool wait = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, vsync ? SDL_TRUE : SDL_FALSE);
-    if (SDL_GL_SetSwapInterval(wait ? 1 : 0) != 0 && wait) {
-        SDL_DisplayMode mode{};
-        int display = std::max(0, SDL_GetWindowDisplayIndex(window));
-        bool known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
-        int hz = known ? mode.refresh_rate : kAssumedHz;
-        backend->pacer_ = VsyncPacer(1.0 / hz);
+    if (SDL_GL_SetSwapInterval(wait ? 1 : 0) != 0) {
+        // A driver that cannot wait for the display swaps by copying; then it may as well copy less.
+        if (partial) backend->presenter_ = SubBufferPresenter::ForCurrentContext();
+        if (wait) {
+            SDL_DisplayMode mode{};
+            int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+            bool known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+            backend->pacer_ = VsyncPacer(1.0 / (known ? mode.refresh_rate : kAssumedHz));
+        }
     }
     return backend;
 }
 
 GlRenderBackend::GlRenderBackend(SDL_Window* window, SDL_GLContext context, const GlFunctions& gl)
-    : window_(window), context_(context), gl_(gl) {}
+    : window_(window), context_(context), gl_(gl) {
+    SDL_AddEventWatch(&GlRenderBackend::Watch, this);
+}
 
 GlRenderBackend::~GlRenderBackend() {
+    SDL_DelEventWatch(&GlRenderBackend::Watch, this);
     for (auto& [id, tex] : textures_) gl_.glDeleteTextures(1, &tex);
+    for (unsigned tex : doomed_) gl_.glDeleteTextures(1, &tex);
     gl_.glDeleteBuffers(1, &vertexBuffer_);
     gl_.glDeleteBuffers(1, &indexBuffer_);
     gl_.glDeleteVertexArrays(1, &vertexArray_);
@@ -157,25 +167,21 @@ Vec2 GlRenderBackend::OutputSize() const {
 }
 
 void GlRenderBackend::BeginFrame(Color clear) {
-    Vec2 size = OutputSize();
-    gl_.glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
-    for (unsigned program : {solid_, textured_}) {
-        gl_.glUseProgram(program);
-        gl_.glUniform2f(pixelToClip_[program == solid_ ? 0 : 1], 2 / std::max(size.x, 1.0f),
-                        2 / std::max(size.y, 1.0f));
-    }
-    program_ = textured_;
-    gl_.glClearColor(clear.r, clear.g, clear.b, 1);
-    gl_.glClear(GL_COLOR_BUFFER_BIT);
-    queuedTriangles_ = 0;
+    clear_ = clear;
+    vertices_.clear();
+    indices_.clear();
+    spans_.clear();
+    calls_.clear();
+    frameDrawn_ = false;
+    if (presenter_) damage_.Begin(OutputSize(), DamageTracker::Key(&clear, sizeof clear, 0));
 }
 
-void GlRenderBackend::UseTexture(TextureId texture) {
+void GlRenderBackend::UseTexture(unsigned texture) {
     unsigned program = texture ? textured_ : solid_;
     if (program != program_) gl_.glUseProgram(program);
     program_ = program;
     if (!texture || texture == boundTexture_) return;
-    gl_.glBindTexture(GL_TEXTURE_2D, textures_.at(texture));
+    gl_.glBindTexture(GL_TEXTURE_2D, texture);
     boundTexture_ = texture;
 }
 
@@ -190,25 +196,27 @@ void GlRenderBackend::UseBlending(bool blend) {
 
 void GlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                     TextureId texture, bool opaque) {
-    if (texture && !textures_.count(texture)) return;
-    scratch_.resize(size_t(vertexCount));
+    auto tex = textures_.find(texture);
+    if (texture && tex == textures_.end()) return;
+    int base = int(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         float a = std::clamp(v.color.a, 0.0f, 1.0f);
-        scratch_[size_t(i)] = {v.pos.x, v.pos.y, Color::Byte(v.color.r * a), Color::Byte(v.color.g * a),
-                               Color::Byte(v.color.b * a), Color::Byte(a), v.uv.x, v.uv.y};
+        vertices_.push_back({v.pos.x, v.pos.y, Color::Byte(v.color.r * a), Color::Byte(v.color.g * a),
+                             Color::Byte(v.color.b * a), Color::Byte(a), v.uv.x, v.uv.y});
     }
-    UseTexture(texture);
-    UseBlending(!(opaque && !texture));
-    // Each call's data replaces the last, so the driver need not wait for the draw before.
-    gl_.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(GpuVertex)), scratch_.data(),
-                     GL_STREAM_DRAW);
-    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(indexCount) * sizeof(int)), indices, GL_STREAM_DRAW);
-    gl_.glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-    queuedTriangles_ += indexCount / 3;
-    if (queuedTriangles_ >= kHandOnTriangles) {
-        gl_.glFlush();
-        queuedTriangles_ = 0;
+    calls_.push_back({texture ? tex->second : 0, opaque, indices_.size() / 3, size_t(indexCount / 3)});
+    // The texture's own id, never used twice, tells its pixels apart; the driver reuses its names.
+    uint64_t seed = uint64_t(texture) * 2 + uint64_t(opaque);
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        GpuVertex corners[3];
+        for (int k = 0; k < 3; ++k) {
+            indices_.push_back(base + indices[i + k]);
+            corners[k] = vertices_[size_t(base + indices[i + k])];
+        }
+        if (!presenter_) continue;
+        auto at = [&](int k) { return Vec2{corners[k].x, corners[k].y}; };
+        spans_.push_back(damage_.Add(at(0), at(1), at(2), DamageTracker::Key(corners, sizeof corners, seed)));
     }
 }
 
@@ -225,7 +233,7 @@ TextureId GlRenderBackend::CreateTexture(int width, int height, const uint8_t* r
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-    boundTexture_ = 0;
+    boundTexture_ = tex;
     textures_[++lastTexture_] = tex;
     return lastTexture_;
 }
@@ -233,15 +241,87 @@ TextureId GlRenderBackend::CreateTexture(int width, int height, const uint8_t* r
 void GlRenderBackend::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    gl_.glDeleteTextures(1, &it->second);
+    // The frame being kept may still draw with it.
+    doomed_.push_back(it->second);
     textures_.erase(it);
-    if (boundTexture_ == texture) boundTexture_ = 0;
+}
+
+void GlRenderBackend::Draw() {
+    if (frameDrawn_) return;
+    frameDrawn_ = true;
+    Vec2 size = OutputSize();
+    int w = int(size.x), h = int(size.y);
+    drawn_ = presenter_ ? damage_.Finish(kMostPasses) : std::vector<PixelRect>{{0, 0, w, h}};
+    if (drawn_.empty()) return;
+    gl_.glViewport(0, 0, w, h);
+    for (unsigned program : {solid_, textured_}) {
+        gl_.glUseProgram(program);
+        gl_.glUniform2f(pixelToClip_[program == solid_ ? 0 : 1], 2 / std::max(size.x, 1.0f), 2 / std::max(size.y, 1.0f));
+    }
+    program_ = textured_;
+    gl_.glClearColor(clear_.r, clear_.g, clear_.b, 1);
+    // One upload of the frame's vertices serves every pass.
+    gl_.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+    gl_.glEnable(GL_SCISSOR_TEST);
+    queuedTriangles_ = 0;
+    for (const PixelRect& r : drawn_) DrawPass(r, h);
+    gl_.glDisable(GL_SCISSOR_TEST);
+}
+
+// The whole frame inside one rectangle: the triangles that reach it, over the background.
+void GlRenderBackend::DrawPass(const PixelRect& r, int outputHeight) {
+    gl_.glScissor(r.x0, outputHeight - r.y1, r.Width(), r.Height());
+    gl_.glClear(GL_COLOR_BUFFER_BIT);
+    DamageTracker::Span area = DamageTracker::TilesOf(r);
+    passIndices_.clear();
+    std::vector<std::pair<size_t, size_t>> runs;  // per call: first index and count in passIndices_
+    for (const Call& c : calls_) {
+        size_t start = passIndices_.size();
+        for (size_t t = c.firstTriangle; t < c.firstTriangle + c.triangles; ++t)
+            if (!presenter_ || spans_[t].Meets(area))
+                passIndices_.insert(passIndices_.end(), indices_.begin() + long(t * 3), indices_.begin() + long(t * 3 + 3));
+        runs.emplace_back(start, passIndices_.size() - start);
+    }
+    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(passIndices_.size() * sizeof(int)), passIndices_.data(),
+                     GL_STREAM_DRAW);
+    for (size_t i = 0; i < calls_.size(); ++i) {
+        auto [start, count] = runs[i];
+        if (count == 0) continue;
+        UseTexture(calls_[i].texture);
+        UseBlending(!(calls_[i].opaque && !calls_[i].texture));
+        gl_.glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(start * sizeof(int)));
+        queuedTriangles_ += int(count / 3);
+        if (queuedTriangles_ >= kHandOnTriangles) {
+            gl_.glFlush();
+            queuedTriangles_ = 0;
+        }
+    }
+}
+
+void GlRenderBackend::Show() {
+    if (!presenter_) return SDL_GL_SwapWindow(window_);
+    int h = int(OutputSize().y);
+    if (std::exchange(exposed_, false)) {
+        presenter_->Present({0, 0, int(OutputSize().x), h}, h);
+        return;
+    }
+    for (const PixelRect& r : drawn_) presenter_->Present(r, h);
 }
 
 void GlRenderBackend::EndFrame() {
-    SDL_GL_SwapWindow(window_);
-    // Like a swap that waits for the display: the frame is done at the tick. A sleep wakes late by
-    // a fraction of a millisecond now and then, so its last stretch is waited out on the clock.
+    Draw();
+    Show();
+    for (unsigned tex : doomed_) gl_.glDeleteTextures(1, &tex);
+    if (!doomed_.empty()) boundTexture_ = 0;
+    doomed_.clear();
+    Wait();
+}
+
+// Like a swap that waits for the display: the frame is done at the tick. A sleep wakes late by
+// a fraction of a millisecond now and then, so its last stretch is waited out on the clock.
+void GlRenderBackend::Wait() {
     auto clock = [] { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); };
     double due = clock() + pacer_.DelayFor(clock());
     double sleep = due - clock() - kSpinSeconds;
@@ -249,7 +329,18 @@ void GlRenderBackend::EndFrame() {
     while (clock() < due) std::this_thread::yield();
 }
 
+// The window system dropped what the window showed (uncovered, shown again): the back buffer
+// still holds the frame, so showing all of it once puts it back.
+int GlRenderBackend::Watch(void* self, SDL_Event* e) {
+    auto* backend = static_cast<GlRenderBackend*>(self);
+    if (e->type == SDL_WINDOWEVENT && e->window.windowID == SDL_GetWindowID(backend->window_) &&
+        (e->window.event == SDL_WINDOWEVENT_EXPOSED || e->window.event == SDL_WINDOWEVENT_SHOWN))
+        backend->exposed_ = true;
+    return 0;
+}
+
 bool GlRenderBackend::SaveScreenshot(const std::string& pngPath) {
+    Draw();
     Vec2 size = OutputSize();
     int w = int(size.x), h = int(size.y);
     size_t row = size_t(w) * 4;

@@ -19,10 +19,12 @@ namespace cp {
 
 namespace {
 // Our own OpenGL drawing where the driver has OpenGL 3.3, SDL's renderer otherwise, or when
-// one is asked for by name (SDL_RENDER_DRIVER).
+// one is asked for by name (SDL_RENDER_DRIVER). CP_WHOLE_FRAMES=1 draws every frame whole, to
+// compare with.
 std::unique_ptr<RenderBackend> WindowBackend(SDL_Window* window) {
+    bool partial = !SDL_GetHintBoolean("CP_WHOLE_FRAMES", SDL_FALSE);
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL))
-        if (auto gl = GlRenderBackend::ForWindow(window)) return gl;
+        if (auto gl = GlRenderBackend::ForWindow(window, true, partial)) return gl;
     return SdlRenderBackend::ForWindow(window);
 }
 }  // namespace
