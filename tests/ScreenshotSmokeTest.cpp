@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,5 +105,8 @@ TEST_F(ScreenshotSmoke, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     const std::string game = "--demo --game MINI_TANK --players ONE_PLAYER --bots 3 --seed 3 --at 9 --window 1280x720";
     std::string partial = Shoot("partial", game);
     std::string whole = Shoot("whole", game, "1280x720", "CP_WHOLE_FRAMES=1");
+    std::ifstream log(dir + "/partial.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_NE(text.find("Frames redraw only what changed"), std::string::npos) << "the display drew every frame whole";
     EXPECT_EQ(ShareApart(partial, whole, 8), 0);
 }

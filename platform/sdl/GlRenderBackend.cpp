@@ -19,6 +19,8 @@ constexpr int kAssumedHz = 60;
 constexpr double kSpinSeconds = 0.001;
 // Rectangles a frame's changes are gathered into: each is a pass over the frame's draw calls.
 constexpr size_t kMostPasses = 6;
+// A frame that changed over this share of the window has the next one drawn whole as it comes.
+constexpr double kStreamShare = 0.6;
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
@@ -86,6 +88,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::ForWindow(SDL_Window* window, 
     if (SDL_GL_SetSwapInterval(wait ? 1 : 0) != 0) {
         // A driver that cannot wait for the display swaps by copying; then it may as well copy less.
         if (partial) backend->presenter_ = SubBufferPresenter::ForCurrentContext();
+        if (backend->presenter_) Log::Info("Frames redraw only what changed");
         if (wait) {
             SDL_DisplayMode mode{};
             int display = std::max(0, SDL_GetWindowDisplayIndex(window));
@@ -173,7 +176,25 @@ void GlRenderBackend::BeginFrame(Color clear) {
     spans_.clear();
     calls_.clear();
     frameDrawn_ = false;
-    if (presenter_) damage_.Begin(OutputSize(), DamageTracker::Key(&clear, sizeof clear, 0));
+    Vec2 size = OutputSize();
+    if (presenter_) damage_.Begin(size, DamageTracker::Key(&clear, sizeof clear, 0));
+    // After a frame that changed nearly everywhere (a moving view) the next one likely does too: it
+    // is drawn whole as it comes, so the driver starts on it while the rest is still being built.
+    streaming_ = !presenter_ || wholeNext_;
+    if (!streaming_) return;
+    Prepare(size);
+    gl_.glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderBackend::Prepare(Vec2 size) {
+    gl_.glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
+    for (unsigned program : {solid_, textured_}) {
+        gl_.glUseProgram(program);
+        gl_.glUniform2f(pixelToClip_[program == solid_ ? 0 : 1], 2 / std::max(size.x, 1.0f), 2 / std::max(size.y, 1.0f));
+    }
+    program_ = textured_;
+    gl_.glClearColor(clear_.r, clear_.g, clear_.b, 1);
+    queuedTriangles_ = 0;
 }
 
 void GlRenderBackend::UseTexture(unsigned texture) {
@@ -218,6 +239,23 @@ void GlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, con
         auto at = [&](int k) { return Vec2{corners[k].x, corners[k].y}; };
         spans_.push_back(damage_.Add(at(0), at(1), at(2), DamageTracker::Key(corners, sizeof corners, seed)));
     }
+    if (!streaming_) return;
+    gl_.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(vertexCount) * sizeof(GpuVertex)), &vertices_[size_t(base)],
+                     GL_STREAM_DRAW);
+    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(indexCount) * sizeof(int)), indices, GL_STREAM_DRAW);
+    Run(calls_.back(), 0, size_t(indexCount));
+}
+
+// Draws `count` indices of the bound index buffer from `first` on, as the call says.
+void GlRenderBackend::Run(const Call& c, size_t first, size_t count) {
+    UseTexture(c.texture);
+    UseBlending(!(c.opaque && !c.texture));
+    gl_.glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(int)));
+    queuedTriangles_ += int(count / 3);
+    if (queuedTriangles_ >= kHandOnTriangles) {
+        gl_.glFlush();
+        queuedTriangles_ = 0;
+    }
 }
 
 TextureId GlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
@@ -250,22 +288,19 @@ void GlRenderBackend::Draw() {
     if (frameDrawn_) return;
     frameDrawn_ = true;
     Vec2 size = OutputSize();
-    int w = int(size.x), h = int(size.y);
-    drawn_ = presenter_ ? damage_.Finish(kMostPasses) : std::vector<PixelRect>{{0, 0, w, h}};
-    if (drawn_.empty()) return;
-    gl_.glViewport(0, 0, w, h);
-    for (unsigned program : {solid_, textured_}) {
-        gl_.glUseProgram(program);
-        gl_.glUniform2f(pixelToClip_[program == solid_ ? 0 : 1], 2 / std::max(size.x, 1.0f), 2 / std::max(size.y, 1.0f));
-    }
-    program_ = textured_;
-    gl_.glClearColor(clear_.r, clear_.g, clear_.b, 1);
+    PixelRect all{0, 0, int(size.x), int(size.y)};
+    std::vector<PixelRect> changed = presenter_ ? damage_.Finish(kMostPasses) : std::vector<PixelRect>{all};
+    long area = 0;
+    for (const PixelRect& r : changed) area += long(r.Width()) * r.Height();
+    wholeNext_ = double(area) >= kStreamShare * double(all.Width()) * double(all.Height());
+    drawn_ = streaming_ ? std::vector<PixelRect>{all} : changed;
+    if (streaming_ || drawn_.empty()) return;
+    Prepare(size);
     // One upload of the frame's vertices serves every pass.
     gl_.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(),
                      GL_STREAM_DRAW);
     gl_.glEnable(GL_SCISSOR_TEST);
-    queuedTriangles_ = 0;
-    for (const PixelRect& r : drawn_) DrawPass(r, h);
+    for (const PixelRect& r : drawn_) DrawPass(r, all.Height());
     gl_.glDisable(GL_SCISSOR_TEST);
 }
 
@@ -279,25 +314,14 @@ void GlRenderBackend::DrawPass(const PixelRect& r, int outputHeight) {
     for (const Call& c : calls_) {
         size_t start = passIndices_.size();
         for (size_t t = c.firstTriangle; t < c.firstTriangle + c.triangles; ++t)
-            if (!presenter_ || spans_[t].Meets(area))
+            if (spans_[t].Meets(area))
                 passIndices_.insert(passIndices_.end(), indices_.begin() + long(t * 3), indices_.begin() + long(t * 3 + 3));
         runs.emplace_back(start, passIndices_.size() - start);
     }
     gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(passIndices_.size() * sizeof(int)), passIndices_.data(),
                      GL_STREAM_DRAW);
-    for (size_t i = 0; i < calls_.size(); ++i) {
-        auto [start, count] = runs[i];
-        if (count == 0) continue;
-        UseTexture(calls_[i].texture);
-        UseBlending(!(calls_[i].opaque && !calls_[i].texture));
-        gl_.glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(start * sizeof(int)));
-        queuedTriangles_ += int(count / 3);
-        if (queuedTriangles_ >= kHandOnTriangles) {
-            gl_.glFlush();
-            queuedTriangles_ = 0;
-        }
-    }
+    for (size_t i = 0; i < calls_.size(); ++i)
+        if (runs[i].second > 0) Run(calls_[i], runs[i].first, runs[i].second);
 }
 
 void GlRenderBackend::Show() {

@@ -22,7 +22,8 @@ namespace cp {
 // A frame is kept until it ends. Where the driver cannot wait for the display (a software
 // rasteriser, whose swap is a copy) and can show part of the back buffer, only the tiles whose
 // triangles changed since the last frame are drawn again and shown: a round's frame mostly
-// redraws a tenth of the window. Elsewhere every frame is drawn whole and swapped.
+// redraws a tenth of the window. After a frame that changed nearly everywhere, and where the
+// driver cannot show part of the window, frames are drawn whole as they come.
 class GlRenderBackend : public RenderBackend {
 public:
     // Null when the window gets no OpenGL 3.3 context (the caller draws another way).
@@ -61,6 +62,8 @@ private:
     unsigned Program(const char* fragmentSource);
     void UseTexture(unsigned texture);
     void UseBlending(bool blend);
+    void Prepare(Vec2 size);
+    void Run(const Call& c, size_t first, size_t count);
     // Draws the kept frame where it changed; once a frame.
     void Draw();
     void DrawPass(const PixelRect& r, int outputHeight);
@@ -93,6 +96,8 @@ private:
     std::vector<unsigned> doomed_;              // textures let go of while the frame used them
     std::vector<PixelRect> drawn_;              // where the frame was drawn; empty until it is
     bool frameDrawn_ = false;
+    bool streaming_ = true;  // this frame is drawn whole as it comes
+    bool wholeNext_ = true;
     bool exposed_ = false;  // the window lost what it showed: show all of the next frame
     std::vector<int> passIndices_;
 };
