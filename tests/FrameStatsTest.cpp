@@ -26,6 +26,9 @@ TEST(FrameStats, SummarisesMedianTailAndWorst) {
         {steadyWithHitch, "fps median 183.5 p95 5.00 worst 50.00 frames 100"},
         {tail, "fps median 14.6 p95 95.00 worst 100.00 frames 100"},
         {alternating, "fps median 142.9 p95 11.00 worst 11.00 frames 200"},
+        // Times between the steps the tail is counted in, and slower than it counts.
+        {{16.666, 16.7, 16.734}, "fps median 59.9 p95 16.73 worst 16.73 frames 3"},
+        {{200, 300}, "fps median 4.0 p95 300.00 worst 300.00 frames 2"},
     };
     for (const Case& c : cases) {
         FrameStats stats;

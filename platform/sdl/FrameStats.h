@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ public:
     static constexpr double kReadoutSeconds = 0.5;
 
     void Add(double seconds);
-    int Frames() const { return int(times_.size()); }
+    int Frames() const { return frames_; }
     // "fps median F p95 MS worst MS frames N": F the median of the half-second rates the readout
     // showed (of the whole run while none is complete), then frame times in milliseconds. A rate
     // over whole windows holds when a pipelined renderer makes frames alternate short and long.
@@ -20,7 +21,16 @@ public:
     const std::string& Readout() const { return readout_; }
 
 private:
-    std::vector<float> times_;  // milliseconds
+    // Frame times counted in steps of 1/kStepsPerMs ms up to kHistogramMs, slower ones kept
+    // as they are: a run of thousands of frames a second keeps the same few kilobytes.
+    static constexpr int kStepsPerMs = 100;
+    static constexpr int kHistogramMs = 100;
+    double TimeAtRank(size_t rank) const;
+
+    std::vector<uint32_t> counts_ = std::vector<uint32_t>(kStepsPerMs * kHistogramMs);
+    std::vector<float> slow_;  // milliseconds, each beyond the histogram
+    float worst_ = 0;
+    int frames_ = 0;
     std::vector<double> windowRates_;  // frames per second of each complete half second
     double totalSeconds_ = 0;
     double windowSeconds_ = 0;
