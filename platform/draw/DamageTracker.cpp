@@ -145,7 +145,8 @@ std::vector<PixelRect> DamageTracker::Finish(size_t maxRects) {
     std::vector<PixelRect> pixels;
     for (const PixelRect& t : tiles)
         if (t.Width() > 0 && t.Height() > 0)
-            pixels.push_back({t.x0 * kTile, t.y0 * kTile, std::min(t.x1 * kTile, width_), std::min(t.y1 * kTile, height_)});
+            pixels.push_back(
+                {t.x0 * kTile, t.y0 * kTile, std::min(t.x1 * kTile, width_), std::min(t.y1 * kTile, height_)});
     return pixels;
 }
 

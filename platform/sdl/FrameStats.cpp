@@ -47,7 +47,8 @@ std::string FrameStats::Summary() const {
     size_t n = rates.size();
     double rate = n == 0 ? 0 : n % 2 ? rates[n / 2] : (rates[n / 2 - 1] + rates[n / 2]) / 2;
     char line[128];
-    std::snprintf(line, sizeof line, "fps median %.1f p95 %.2f worst %.2f frames %d", rate, p95, double(worst_), Frames());
+    std::snprintf(line, sizeof line, "fps median %.1f p95 %.2f worst %.2f frames %d", rate, p95, double(worst_),
+                  Frames());
     return line;
 }
 

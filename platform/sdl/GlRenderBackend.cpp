@@ -190,7 +190,8 @@ void GlRenderBackend::Prepare(Vec2 size) {
     gl_.glViewport(0, 0, GLsizei(size.x), GLsizei(size.y));
     for (unsigned program : {solid_, textured_}) {
         gl_.glUseProgram(program);
-        gl_.glUniform2f(pixelToClip_[program == solid_ ? 0 : 1], 2 / std::max(size.x, 1.0f), 2 / std::max(size.y, 1.0f));
+        gl_.glUniform2f(pixelToClip_[program == solid_ ? 0 : 1], 2 / std::max(size.x, 1.0f),
+                        2 / std::max(size.y, 1.0f));
     }
     program_ = textured_;
     gl_.glClearColor(clear_.r, clear_.g, clear_.b, 1);
@@ -250,7 +251,8 @@ void GlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, con
 void GlRenderBackend::Run(const Call& c, size_t first, size_t count) {
     UseTexture(c.texture);
     UseBlending(!(c.opaque && !c.texture));
-    gl_.glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(int)));
+    gl_.glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(int)));
     queuedTriangles_ += int(count / 3);
     if (queuedTriangles_ >= kHandOnTriangles) {
         gl_.glFlush();
@@ -314,8 +316,10 @@ void GlRenderBackend::DrawPass(const PixelRect& r, int outputHeight) {
     for (const Call& c : calls_) {
         size_t start = passIndices_.size();
         for (size_t t = c.firstTriangle; t < c.firstTriangle + c.triangles; ++t)
-            if (spans_[t].Meets(area))
-                passIndices_.insert(passIndices_.end(), indices_.begin() + long(t * 3), indices_.begin() + long(t * 3 + 3));
+            if (spans_[t].Meets(area)) {
+                auto first = indices_.begin() + long(t * 3);
+                passIndices_.insert(passIndices_.end(), first, first + 3);
+            }
         runs.emplace_back(start, passIndices_.size() - start);
     }
     gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(passIndices_.size() * sizeof(int)), passIndices_.data(),
