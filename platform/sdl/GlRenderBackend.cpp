@@ -177,6 +177,7 @@ void GlRenderBackend::BeginFrame(Color clear) {
     calls_.clear();
     frameDrawn_ = false;
     Vec2 size = OutputSize();
+    frameSize_ = size;
     if (presenter_) damage_.Begin(size, DamageTracker::Key(&clear, sizeof clear, 0));
     // After a frame that changed nearly everywhere (a moving view) the next one likely does too: it
     // is drawn whole as it comes, so the driver starts on it while the rest is still being built.
@@ -330,12 +331,23 @@ void GlRenderBackend::DrawPass(const PixelRect& r, int outputHeight) {
 
 void GlRenderBackend::Show() {
     if (!presenter_) return SDL_GL_SwapWindow(window_);
-    int h = int(OutputSize().y);
+    // While a resize is under way the window may not be the size this frame was drawn at, and
+    // the driver's buffer is made anew (blank) to follow it. A part is then not copied right
+    // (the window system refuses it): the frame is swapped whole, and the next ones drawn whole
+    // until the sizes agree again.
+    PixelRect drawable = presenter_->Drawable();
+    bool resized = drawable != lastDrawable_ || drawable.x1 != int(frameSize_.x) || drawable.y1 != int(frameSize_.y);
+    lastDrawable_ = drawable;
+    if (resized) {
+        damage_.Forget();
+        exposed_ = false;
+        return SDL_GL_SwapWindow(window_);
+    }
     if (std::exchange(exposed_, false)) {
-        presenter_->Present({0, 0, int(OutputSize().x), h}, h);
+        presenter_->Present(drawable, drawable);
         return;
     }
-    for (const PixelRect& r : drawn_) presenter_->Present(r, h);
+    for (const PixelRect& r : drawn_) presenter_->Present(r, drawable);
 }
 
 void GlRenderBackend::EndFrame() {

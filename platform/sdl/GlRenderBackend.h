@@ -95,6 +95,8 @@ private:
     std::vector<Call> calls_;
     std::vector<unsigned> doomed_;              // textures let go of while the frame used them
     std::vector<PixelRect> drawn_;              // where the frame was drawn; empty until it is
+    PixelRect lastDrawable_;                    // the window system's size of the window, last frame
+    Vec2 frameSize_;                            // the size this frame is drawn at
     bool frameDrawn_ = false;
     bool streaming_ = true;  // this frame is drawn whole as it comes
     bool wholeNext_ = true;
