@@ -40,8 +40,6 @@ public:
     void EndFrame() override;
     // Writes what has been drawn since BeginFrame; call it before EndFrame.
     bool SaveScreenshot(const std::string& pngPath) override;
-    // Whether frames redraw and show only what changed.
-    bool Partial() const { return presenter_ != nullptr; }
 
 private:
     struct GpuVertex {
