@@ -229,23 +229,28 @@ void GlRenderBackend::DrawTriangles(const Vertex* vertices, int vertexCount, con
                              Color::Byte(v.color.b * a), Color::Byte(a), v.uv.x, v.uv.y});
     }
     calls_.push_back({texture ? tex->second : 0, opaque, indices_.size() / 3, size_t(indexCount / 3)});
-    // The texture's own id, never used twice, tells its pixels apart; the driver reuses its names.
-    uint64_t seed = uint64_t(texture) * 2 + uint64_t(opaque);
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        GpuVertex corners[3];
-        for (int k = 0; k < 3; ++k) {
-            indices_.push_back(base + indices[i + k]);
-            corners[k] = vertices_[size_t(base + indices[i + k])];
-        }
-        if (!presenter_) continue;
-        auto at = [&](int k) { return Vec2{corners[k].x, corners[k].y}; };
-        spans_.push_back(damage_.Add(at(0), at(1), at(2), DamageTracker::Key(corners, sizeof corners, seed)));
-    }
+    if (presenter_) Track(base, indices, indexCount, uint64_t(texture) * 2 + uint64_t(opaque));
     if (!streaming_) return;
     gl_.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(vertexCount) * sizeof(GpuVertex)), &vertices_[size_t(base)],
                      GL_STREAM_DRAW);
     gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(indexCount) * sizeof(int)), indices, GL_STREAM_DRAW);
     Run(calls_.back(), 0, size_t(indexCount));
+}
+
+// Hashes a call's triangles into the tiles they reach; a frame drawn at its end also keeps them.
+// `seed` is the texture's own id, never used twice (the driver reuses its names), and whether
+// the call is opaque.
+void GlRenderBackend::Track(int base, const int* indices, int indexCount, uint64_t seed) {
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        GpuVertex corners[3];
+        for (int k = 0; k < 3; ++k) corners[k] = vertices_[size_t(base + indices[i + k])];
+        auto at = [&](int k) { return Vec2{corners[k].x, corners[k].y}; };
+        DamageTracker::Span span =
+            damage_.Add(at(0), at(1), at(2), DamageTracker::Key(corners, sizeof corners, seed));
+        if (streaming_) continue;
+        spans_.push_back(span);
+        for (int k = 0; k < 3; ++k) indices_.push_back(base + indices[i + k]);
+    }
 }
 
 // Draws `count` indices of the bound index buffer from `first` on, as the call says.

@@ -61,6 +61,7 @@ private:
     void UseTexture(unsigned texture);
     void UseBlending(bool blend);
     void Prepare(Vec2 size);
+    void Track(int base, const int* indices, int indexCount, uint64_t seed);
     void Run(const Call& c, size_t first, size_t count);
     // Draws the kept frame where it changed; once a frame.
     void Draw();
