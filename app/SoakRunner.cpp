@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "app/LoadScene.h"
@@ -214,13 +216,16 @@ void SoakRunner::Fail(Run& run, Engine& engine, const std::string& why) {
     engine.Quit(1);
 }
 
-// The summary replays with the seed; the measured figures, which cannot, go to the error stream.
+// The summary replays with the seed. The measured figures cannot, so a run prints them only when
+// CP_SOAK_FIGURES=1 asks (the long harness reads the memory from them), on the error stream.
 void SoakRunner::PrintSummary(const Run& run) {
     std::printf("soak summary: matches=%d rounds=%d scenes=%d max_objects_between_matches=%zu baseline_objects=%zu "
                 "seed=%llu result=%s\n",
                 run.done, run.rounds, run.visits, run.maxObjects, run.baseline.objects,
                 static_cast<unsigned long long>(run.seed), run.failure.empty() ? "ok" : "FAILED");
     std::fflush(stdout);
+    const char* figures = std::getenv("CP_SOAK_FIGURES");
+    if (!figures || std::string(figures) != "1") return;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.began).count();
     std::fprintf(stderr, "soak figures: wall_seconds=%.1f rounds_per_second=%.2f peak_memory_kb_start=%ld "
                  "peak_memory_kb_end=%ld\n",

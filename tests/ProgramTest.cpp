@@ -127,9 +127,20 @@ TEST_F(ProgramTest, RunsWithOneSeedReplayLineForLine) {
         EXPECT_EQ(first.status, 0) << first.err;
         EXPECT_FALSE(ProgramRun::Lines(first.out).empty());
         EXPECT_EQ(ProgramRun::Lines(first.out), ProgramRun::Lines(second.out));
-        // Measured figures (time taken, memory) are the one thing allowed to differ.
-        EXPECT_EQ(ProgramRun::Lines(first.err, "soak figures:"), ProgramRun::Lines(second.err, "soak figures:"));
+        EXPECT_EQ(ProgramRun::Lines(first.err), ProgramRun::Lines(second.err));
     }
+}
+
+// Time and memory cannot replay: a soak prints them only when asked, apart from its summary.
+TEST_F(ProgramTest, ASoakPrintsItsMeasuredFiguresOnlyWhenAsked) {
+    ProgramRun plain = ProgramRun::Finish(dataDir, "--headless --soak 1 --seed 3");
+    EXPECT_EQ(plain.err.find("soak figures:"), std::string::npos);
+    setenv("CP_SOAK_FIGURES", "1", 1);
+    ProgramRun asked = ProgramRun::Finish(dataDir, "--headless --soak 1 --seed 3");
+    unsetenv("CP_SOAK_FIGURES");
+    EXPECT_NE(asked.err.find("soak figures: wall_seconds="), std::string::npos);
+    EXPECT_NE(asked.err.find("peak_memory_kb_end="), std::string::npos);
+    EXPECT_EQ(ProgramRun::Lines(plain.out), ProgramRun::Lines(asked.out));
 }
 
 // A signal ends the run the way closing the window does: what the run counted is stored.
