@@ -32,9 +32,6 @@
 
 namespace {
 
-// Helpers making sounds while the game starts: a few, so the renderer and the first frame keep a core.
-constexpr unsigned kSoundHelpers = 2;
-
 // Headless runs hear nothing and make no sound, but still know each sound's length (emitters live that long).
 std::unique_ptr<cp::AudioBackend> HeadlessAudio() {
     auto audio = std::make_unique<cp::RecordingAudioBackend>();
@@ -87,7 +84,6 @@ int Run(cp::CommandLine cl) {
         return cp::ExportSounds(bank, cl.exportSoundsDir) == 0 ? 0 : 1;
     }
     cp::QuitOnSignal::Install();
-    if (!cl.headless) bank.MakeAllInBackground(kSoundHelpers);
 
     if (!cl.dataDir.empty()) {
         if (std::string why = UnusableDataDir(cl.dataDir); !why.empty()) {

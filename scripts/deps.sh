@@ -2,7 +2,7 @@
 CP_BUILD_PACKAGES="build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev libsqlite3-dev fonts-quicksand fonts-dejavu-core"
 # Only ./test needs these.
-CP_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
+CP_TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xvfb"
 
 cp_install_missing() {
   local missing=()

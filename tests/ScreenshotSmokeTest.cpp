@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "match/GameRegistry.h"
+#include "tests/VirtualDisplay.h"
 
 // Starts the real program in a window under a virtual display and checks that
 // the home menu and every registered game draw a real picture.
@@ -18,7 +19,7 @@ class ScreenshotSmoke : public ::testing::Test {
 protected:
     std::string dir;
     void SetUp() override {
-        if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
         char tmpl[] = "/tmp/cp-smoke-XXXXXX";
         dir = mkdtemp(tmpl);
     }
@@ -26,15 +27,28 @@ protected:
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
 
+    // A run that hangs is ended, so that it fails here with its log instead of stalling every test after it.
+    static constexpr const char* kLongestRun = "300";
+
     std::string Shoot(const std::string& name, const std::string& args, const std::string& screen = "1280x720",
                       const std::string& env = "") {
-        std::string png = dir + "/" + name + ".png";
+        std::string png = dir + "/" + name + ".png", log = dir + "/" + name + ".log";
+        VirtualDisplay display(screen);
+        if (display.Name().empty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return png;
+        }
         // The display's own libraries keep a little memory to the end; that is not ours to find.
-        std::string cmd = env + " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 xvfb-run -a -s '-screen 0 " + screen +
-                          "x24' " + std::string(CP_BINARY) + " --data " + dir + " --screenshot " + png + " " + args +
-                          " >" + dir + "/" + name + ".log 2>&1";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        std::string cmd = env + " DISPLAY=" + display.Name() + " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 " +
+                          "timeout -k 10 " + kLongestRun + " " + std::string(CP_BINARY) + " --data " + dir +
+                          " --screenshot " + png + " " + args + " >" + log + " 2>&1 </dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << Slurp(log);
         return png;
+    }
+
+    static std::string Slurp(const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     // RGB rows of a PNG; empty when it cannot be read.
@@ -75,18 +89,32 @@ protected:
     }
 };
 
-TEST_F(ScreenshotSmoke, HomeMenuAndEveryGameDrawARealPicture) {
-    std::vector<std::pair<std::string, std::string>> shots = {{"home", "--at 7"}};
+// One case a screen, so that they run side by side and a failure names its screen.
+struct Screen {
+    std::string name, args;
+};
+
+std::vector<Screen> EveryScreen() {
+    std::vector<Screen> screens = {{"home", "--at 7"}};
     for (cp::GAME_NAME g : cp::GameRegistry::Games()) {
         std::string name = cp::GameNameText(g);
-        shots.push_back({name, "--demo --game " + name + " --players ONE_PLAYER --bots 3 --seed 3 --at 12"});
+        screens.push_back({name, "--demo --game " + name + " --players ONE_PLAYER --bots 3 --seed 3 --at 12"});
     }
-    for (auto& [name, args] : shots) {
-        std::string png = Shoot(name, args);
-        ASSERT_TRUE(std::filesystem::exists(png)) << name;
-        EXPECT_LT(DominantShare(png), 0.9) << name << " is nearly one colour";
-    }
+    return screens;
 }
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.args; }
+
+class ScreenshotOf : public ScreenshotSmoke, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(ScreenshotOf, DrawsARealPicture) {
+    std::string png = Shoot(GetParam().name, GetParam().args);
+    ASSERT_TRUE(std::filesystem::exists(png));
+    EXPECT_LT(DominantShare(png), 0.9) << "nearly one colour";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ScreenshotOf, ::testing::ValuesIn(EveryScreen()),
+                         [](const auto& info) { return info.param.name; });
 
 // The window draws with its own OpenGL renderer and a headless run with SDL's software one: the
 // same frame must come out the same from both, apart from how edges are smoothed (a flipped,
@@ -105,9 +133,7 @@ TEST_F(ScreenshotSmoke, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     const std::string game = "--demo --game MINI_TANK --players ONE_PLAYER --bots 3 --seed 3 --at 9 --window 1280x720";
     std::string partial = Shoot("partial", game);
     std::string whole = Shoot("whole", game, "1280x720", "CP_WHOLE_FRAMES=1");
-    std::ifstream log(dir + "/partial.log");
-    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    if (text.find("Frames redraw only what changed") == std::string::npos)
+    if (Slurp(dir + "/partial.log").find("Frames redraw only what changed") == std::string::npos)
         GTEST_SKIP() << "this display's driver draws every frame whole: nothing to compare";
     EXPECT_EQ(ShareApart(partial, whole, 8), 0);
 }

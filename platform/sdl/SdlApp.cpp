@@ -33,7 +33,12 @@ SdlApp::SdlApp(Engine& engine, Options options) : engine_(engine), options_(std:
     std::unique_ptr<RenderBackend> backend;
     if (!options_.headless) {
         window_ = std::make_unique<SdlWindow>("Corner Party", int(options_.windowSize.x), int(options_.windowSize.y));
-        if (window_->Ok() && options_.sounds) engine_.SetAudio(std::make_unique<SdlAudioBackend>(*options_.sounds));
+        // Only now: starting the video system may fork (a session bus launcher), and a child forked
+        // while another thread holds the allocator's lock can wait for it for ever.
+        if (window_->Ok() && options_.sounds) {
+            options_.sounds->MakeAllInBackground(options_.soundHelpers);
+            engine_.SetAudio(std::make_unique<SdlAudioBackend>(*options_.sounds));
+        }
         if (window_->Ok()) backend = WindowBackend(window_->window());
     } else if (!options_.screenshotPath.empty()) {
         // No display: the same drawing in software, into memory.

@@ -20,8 +20,8 @@ class SoundBank;
 // Runs the engine in a window (or headless): polls events, ticks the engine
 // with the frame's time, draws the scene and its overlay, presents. With a
 // screenshot asked for, frames are a fixed 1/60 s and the run ends once the
-// picture is written. In a window the audio device opens while the renderer
-// is made, neither waiting for the other.
+// picture is written. In a window the audio device opens and the sounds are
+// made while the renderer is made, none waiting for the others.
 class SdlApp {
 public:
     struct Options {
@@ -30,7 +30,8 @@ public:
         float at = -1;  // seconds of game time: when to take the screenshot; the end of a headless run
         std::optional<float> quitAt;  // seconds of game time after which the run ends (none: when closed or shot)
         bool showFps = false;         // frame time on screen, and the run's summary line printed at its end
-        const SoundBank* sounds = nullptr;  // in a window: played on the audio device (outlives the app)
+        SoundBank* sounds = nullptr;  // in a window: made and played on the audio device (outlives the app)
+        unsigned soundHelpers = 2;    // threads making them at start: a few, so the renderer keeps a core
         Vec2 windowSize{1280, 720};
         Vec2 headlessSize{1920, 1080};
     };

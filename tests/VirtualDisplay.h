@@ -1,0 +1,61 @@
+#pragma once
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+// An X server of its own on a virtual screen, for as long as this lives. The server picks
+// a free display number itself and says which (-displayfd), so runs side by side never
+// take the same one, as several xvfb-run -a started at once can.
+class VirtualDisplay {
+public:
+    static constexpr int kStartMs = 30000;
+
+    explicit VirtualDisplay(const std::string& screen) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            std::string fd = std::to_string(fds[1]), size = screen + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ > 0) name_ = ReadNumber(fds[0]);
+        close(fds[0]);
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N" once the server takes connections; empty when it did not start.
+    const std::string& Name() const { return name_; }
+
+private:
+    // The server writes its number and a newline when it is ready.
+    static std::string ReadNumber(int fd) {
+        std::string number;
+        pollfd p{fd, POLLIN, 0};
+        char c;
+        while (poll(&p, 1, kStartMs) == 1 && read(fd, &c, 1) == 1) {
+            if (c == '\n') return ":" + number;
+            number += c;
+        }
+        return "";
+    }
+
+    pid_t pid_ = -1;
+    std::string name_;
+};
