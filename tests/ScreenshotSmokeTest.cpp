@@ -19,7 +19,7 @@ class ScreenshotSmoke : public ::testing::Test {
 protected:
     std::string dir;
     void SetUp() override {
-        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+        if (!VirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
         char tmpl[] = "/tmp/cp-smoke-XXXXXX";
         dir = mkdtemp(tmpl);
     }

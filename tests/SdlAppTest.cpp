@@ -43,6 +43,7 @@ void BeforeFork() {
 // forked while another thread holds a lock it needs, such as the allocator's, waits for ever, and so
 // does the program for it: nothing of ours may run yet, not even the threads that make the sounds.
 TEST(SdlApp, NothingElseRunsWhenOpeningTheWindowForks) {
+    if (!VirtualDisplay::Installed()) GTEST_SKIP() << "Xvfb is not installed";
     VirtualDisplay display("640x480");
     ASSERT_NE(display.Name(), "") << "Xvfb did not start";
     setenv("DISPLAY", display.Name().c_str(), 1);

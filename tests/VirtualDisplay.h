@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 // An X server of its own on a virtual screen, for as long as this lives. The server picks
@@ -13,6 +14,8 @@
 class VirtualDisplay {
 public:
     static constexpr int kStartMs = 30000;
+
+    static bool Installed() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
 
     explicit VirtualDisplay(const std::string& screen) {
         int fds[2];
