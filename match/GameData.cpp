@@ -17,19 +17,22 @@ void GameData::Load(const Settings& settings) {
     isPlayerRatedGame = settings.GetInt(PLAYER_RATE_GAME_KEY, 0);
 }
 
+namespace {
+void Store(Settings& settings, int32_t opening, float playing, int32_t shared, int32_t rated) {
+    settings.Batch([&] {
+        settings.SetInt(GameData::TOTAL_GAME_OPENING_KEY, opening);
+        settings.SetFloat(GameData::TOTAL_TIME_PLAYING_KEY, playing);
+        settings.SetInt(GameData::PLAYER_SHARED_GAME_KEY, shared);
+        settings.SetInt(GameData::PLAYER_RATE_GAME_KEY, rated);
+    });
+}
+}  // namespace
+
 void GameData::Save(Settings& settings) {
-    settings.SetInt(TOTAL_GAME_OPENING_KEY, totalGameOpening);
-    settings.SetFloat(TOTAL_TIME_PLAYING_KEY, totalTimePlaying);
-    settings.SetInt(PLAYER_SHARED_GAME_KEY, isPlayerSharedGame);
-    settings.SetInt(PLAYER_RATE_GAME_KEY, isPlayerRatedGame);
+    Store(settings, totalGameOpening, totalTimePlaying, isPlayerSharedGame, isPlayerRatedGame);
     settings.Save();
 }
 
-void GameData::ResetData(Settings& settings) {
-    settings.SetInt(TOTAL_GAME_OPENING_KEY, 0);
-    settings.SetFloat(TOTAL_TIME_PLAYING_KEY, 0);
-    settings.SetInt(PLAYER_SHARED_GAME_KEY, 0);
-    settings.SetInt(PLAYER_RATE_GAME_KEY, 0);
-}
+void GameData::ResetData(Settings& settings) { Store(settings, 0, 0, 0, 0); }
 
 }  // namespace cp

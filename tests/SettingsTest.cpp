@@ -121,3 +121,31 @@ TEST_F(SettingsTest, ValuesSurviveReopeningWithOrWithoutSave) {
     EXPECT_EQ(again.GetString("IsShowGuidePanel_FunBowManGame"), "it's\nsaved");
     EXPECT_TRUE(log.Lines().empty());
 }
+
+// A batch is one transaction: nothing of it is seen from outside until it ends, then all of it is.
+TEST_F(SettingsTest, ABatchIsSeenWholeWhenItEndsAndNotBefore) {
+    settings.SetInt("totalGameOpening", 1);
+    Storage other(dir.Path());
+    Settings outside(other);
+    int seenMidway = -1;
+    settings.Batch([&] {
+        settings.SetInt("totalGameOpening", 2);
+        settings.SetFloat("totalTimePlaying", 30.5f);
+        seenMidway = outside.GetInt("totalGameOpening");
+    });
+    EXPECT_EQ(seenMidway, 1);
+    EXPECT_EQ(outside.GetInt("totalGameOpening"), 2);
+    EXPECT_EQ(outside.GetFloat("totalTimePlaying"), 30.5f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// Inside a transaction already, a batch's writes are kept with it rather than lost.
+TEST_F(SettingsTest, ABatchInsideATransactionIsKeptWithIt) {
+    EXPECT_TRUE(storage.Transaction([&] {
+        settings.Batch([&] { settings.SetString("playerSharedGame", "kept"); });
+        return true;
+    }));
+    Storage reopened(dir.Path());
+    EXPECT_EQ(Settings(reopened).GetString("playerSharedGame"), "kept");
+    EXPECT_TRUE(log.Lines().empty());
+}

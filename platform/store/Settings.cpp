@@ -57,6 +57,18 @@ std::string Settings::GetString(const std::string& key, const std::string& def) 
 
 void Settings::SetString(const std::string& key, const std::string& value) { Write(storage_, key, value); }
 
+void Settings::Batch(const std::function<void()>& writes) {
+    bool ran = false;
+    auto whole = [&] {
+        ran = true;
+        writes();
+        return true;
+    };
+    if (!storage_.InTransaction()) storage_.Transaction(whole);
+    // Within another transaction, or when one could not begin: each write as it comes, none lost.
+    if (!ran) writes();
+}
+
 bool Settings::HasKey(const std::string& key) const {
     return Lookup(storage_, key, false, [](const SqlStatement&, bool) { return true; });
 }

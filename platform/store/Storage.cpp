@@ -241,6 +241,8 @@ bool Storage::Transaction(const std::function<bool()>& body) {
     return false;
 }
 
+bool Storage::InTransaction() const { return !sqlite3_get_autocommit(db_.get()); }
+
 void Storage::Checkpoint() {
     int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (rc != SQLITE_OK) Log::Error(std::string("Storage: checkpoint failed: ") + sqlite3_errstr(rc));

@@ -44,6 +44,7 @@ public:
     SqlStatement Prepare(const char* sql);
     // Runs body inside one write transaction; commits when it returns true, else rolls back.
     bool Transaction(const std::function<bool()>& body);
+    bool InTransaction() const;
     // Folds the log into the main file; every commit is already durable without it.
     void Checkpoint();
 
