@@ -8,9 +8,9 @@ namespace cp {
 
 // Small stored values by key: ints, floats and texts, each kept with its type.
 // Every Set is its own committed transaction, durable when it returns, unless it is
-// made inside Batch; Save() only folds the log into the main file. Reading a key as another type gives the default,
-// except that GetFloat also reads an int (converted as a cast would).
-// A float NaN is not kept (it reads back as the default).
+// made inside Batch; Save() only folds the log into the main file. Reading a key as
+// another type gives the default, except that GetFloat also reads an int (converted
+// as a cast would). A float NaN is not kept (it reads back as the default).
 class Settings {
 public:
     explicit Settings(Storage& storage);
