@@ -31,12 +31,11 @@ struct ProgramRun {
     int status = -1;  // the exit status; kKilledBy + the signal when a signal killed it
     std::string out, err;
 
-    // The lines of `text`, without those starting with `skip` (when given).
-    static std::vector<std::string> Lines(const std::string& text, const std::string& skip = "") {
+    // The lines of `text`.
+    static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            if (skip.empty() || line.rfind(skip, 0) != 0) lines.push_back(line);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
 

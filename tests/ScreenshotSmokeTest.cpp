@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "match/GameRegistry.h"
+#include "tests/ProgramRun.h"
 #include "tests/VirtualDisplay.h"
 
 // Starts the real program in a window under a virtual display and checks that
@@ -42,13 +41,8 @@ protected:
         std::string cmd = env + " DISPLAY=" + display.Name() + " ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 " +
                           "timeout -k 10 " + kLongestRun + " " + std::string(CP_BINARY) + " --data " + dir +
                           " --screenshot " + png + " " + args + " >" + log + " 2>&1 </dev/null";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << Slurp(log);
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd << "\n" << ProgramRun::Slurp(log);
         return png;
-    }
-
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     // RGB rows of a PNG; empty when it cannot be read.
@@ -133,7 +127,7 @@ TEST_F(ScreenshotSmoke, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     const std::string game = "--demo --game MINI_TANK --players ONE_PLAYER --bots 3 --seed 3 --at 9 --window 1280x720";
     std::string partial = Shoot("partial", game);
     std::string whole = Shoot("whole", game, "1280x720", "CP_WHOLE_FRAMES=1");
-    if (Slurp(dir + "/partial.log").find("Frames redraw only what changed") == std::string::npos)
+    if (ProgramRun::Slurp(dir + "/partial.log").find("Frames redraw only what changed") == std::string::npos)
         GTEST_SKIP() << "this display's driver draws every frame whole: nothing to compare";
     EXPECT_EQ(ShareApart(partial, whole, 8), 0);
 }

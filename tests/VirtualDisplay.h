@@ -1,5 +1,4 @@
 #pragma once
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+
+#include "tests/ProgramRun.h"
 
 // An X server of its own on a virtual screen, for as long as this lives. The server picks
 // a free display number itself and says which (-displayfd), so runs side by side never
@@ -20,17 +21,9 @@ public:
     explicit VirtualDisplay(const std::string& screen) {
         int fds[2];
         if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            std::string fd = std::to_string(fds[1]), size = screen + "x24";
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        pid_ = ProgramRun::Spawn("Xvfb -displayfd " + std::to_string(fds[1]) + " -screen 0 " + screen +
+                                     "x24 -nolisten tcp >/dev/null 2>&1",
+                                 -1);
         close(fds[1]);
         if (pid_ > 0) name_ = ReadNumber(fds[0]);
         close(fds[0]);
